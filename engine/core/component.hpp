@@ -1,0 +1,54 @@
+#pragma once
+// A behaviour attached to an object. The world calls the hooks below from its frame loop
+// (see world.hpp for the order); a disabled component, or one on an inactive object, gets none.
+#include <string_view>
+
+#include "engine/core/handle.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled, and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Called by the world. Override what the component needs.
+    virtual void Awake() {}        // once, when added
+    virtual void Start() {}        // once, before the first Update
+    virtual void Update() {}       // every frame
+    virtual void LateUpdate() {}   // every frame, after every Update and the animation pose
+    virtual void OnGUI() {}        // every GUI pass (two a frame: layout, then repaint)
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    // A message sent by name from outside the game (the app's host). Return true if handled.
+    virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/game_object.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    const bool wasLive = isActiveAndEnabled();
+    enabled_ = on;
+    if (wasLive && !isActiveAndEnabled()) OnDisable();
+    if (!wasLive && isActiveAndEnabled()) OnEnable();
+}
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+GameObject::~GameObject() { transform_.DetachAll(); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (!t->gameObject().active_ || t->gameObject().destroyed_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    for (const auto& c : components_) {
+        if (c->destroyed_ || !c->enabled_) continue;
+        if (active) {
+            c->OnEnable();
+        } else {
+            c->OnDisable();
+        }
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    world_.Register(*c);
+    c->Awake();
+    if (c->isActiveAndEnabled()) c->OnEnable();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The bridge to the app's native host part. Outbound: a static method of the host activity class,
+// called by name. Inbound: messages (object name, method, text) queued by the host from any
+// thread and delivered to that object's components on the frame loop.
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class World;
+class Log;
+
+class HostBridge {
+public:
+    virtual ~HostBridge() = default;
+
+    // Calls the static method `method` of the host activity class.
+    virtual void CallStatic(std::string_view method) = 0;
+    virtual const std::string& activityClass() const = 0;
+
+    // May be called from any thread.
+    void Post(std::string objectName, std::string method, std::string argument);
+    // Delivers the queued messages; called by the world at the start of a frame.
+    void Deliver(World& world);
+
+private:
+    struct Message {
+        std::string objectName;
+        std::string method;
+        std::string argument;
+    };
+    std::mutex mutex_;
+    std::vector<Message> inbox_;
+};
+
+// The desktop has no adverts: it logs each call and records it for tests.
+class DesktopHost final : public HostBridge {
+public:
+    DesktopHost(Log& log, std::string activityClass);
+    void CallStatic(std::string_view method) override;
+    const std::string& activityClass() const override { return activityClass_; }
+    const std::vector<std::string>& calls() const { return calls_; }
+
+private:
+    Log& log_;
+    std::string activityClass_;
+    std::vector<std::string> calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The game's log: plain and error lines, written to a file and, when asked, to stderr.
+// Writes are buffered; an error flushes at once so that it survives a crash.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    enum class Level { Plain, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    Log() = default;
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    // Appends to the file at `path` (none when empty) and echoes to stderr when asked.
+    // Returns false when the file cannot be opened.
+    bool Open(const std::string& path, bool echoToStderr);
+
+    void Info(std::string_view text);
+    void Error(std::string_view text);
+    void Write(Level level, std::string_view text);
+    void Flush();
+
+    // Lines kept in memory for tests and diagnostics; off unless asked, bounded when on.
+    void KeepRecent(std::size_t maxLines) { keep_ = maxLines; }
+    const std::vector<Line>& recent() const { return recent_; }
+    bool Contains(std::string_view fragment) const;
+    std::size_t errorCount() const { return errors_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    bool echo_ = false;
+    std::size_t keep_ = 0;
+    std::vector<Line> recent_;
+    std::size_t errors_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Routines: functions that run over several frames, written as C++20 coroutines.
+//
+//   Routine Blink(...) { for (;;) { ...; co_await NextFrame{}; } }
+//   world.routines().Start(*this, Blink(...));
+//
+// A routine runs at once up to its first co_await, then resumes once a frame (after Update) or at
+// the end of the frame. It stops for good when its owner component is destroyed.
+#include <coroutine>
+#include <exception>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+
+namespace engine {
+
+enum class RoutineWait { NextFrame, EndOfFrame, Seconds };
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait = RoutineWait::NextFrame;
+        double wakeAt = 0.0;
+        float seconds = 0.0f;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&&) = delete;
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+private:
+    friend class Routines;
+    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    std::coroutine_handle<promise_type> release() {
+        auto h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+    std::coroutine_handle<promise_type> handle_;
+};
+
+namespace detail {
+template <RoutineWait kWait>
+struct WaitAwaiter {
+    float seconds = 0.0f;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        h.promise().wait = kWait;
+        h.promise().seconds = seconds;
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+struct NextFrame : detail::WaitAwaiter<RoutineWait::NextFrame> {};
+struct EndOfFrame : detail::WaitAwaiter<RoutineWait::EndOfFrame> {};
+struct WaitForSeconds : detail::WaitAwaiter<RoutineWait::Seconds> {
+    explicit WaitForSeconds(float s) { seconds = s; }
+};
+
+class Routines {
+public:
+    ~Routines();
+    void Start(Component& owner, Routine routine);
+    void StopAll(Component& owner);
+
+    // Called by the world.
+    void ResumeFrame(double now);
+    void ResumeEndOfFrame(double now);
+    std::size_t count() const { return running_.size(); }
+
+private:
+    struct Running {
+        Ref<Component> owner;
+        std::coroutine_handle<Routine::promise_type> handle;
+    };
+    void Resume(Running& r, double now);
+    void ResumeWhere(RoutineWait kind, double now);
+
+    std::vector<Running> running_;
+    double now_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+struct TurnCase {
+    const char* name;
+    Vec3 axis;
+    float degrees;
+    Vec3 expectedForward;
+};
+
+TEST(Transform, TurnsFollowTheGameFrame) {
+    const float s = std::sin(glm::radians(10.0f));
+    const float c = std::cos(glm::radians(10.0f));
+    const TurnCase cases[] = {
+        {"+10 about y leans forward toward right", kUp, 10.0f, {s, 0, c}},
+        {"+90 about y faces right", kUp, 90.0f, {1, 0, 0}},
+        {"-90 about y faces left", kUp, -90.0f, {-1, 0, 0}},
+        {"+90 about x faces down", kRight, 90.0f, {0, -1, 0}},
+        {"turn about forward keeps forward", kForward, 37.0f, {0, 0, 1}},
+    };
+    World world;
+    for (const TurnCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameObject& o = world.CreateObject("o");
+        o.transform().Rotate(tc.axis, tc.degrees);
+        ExpectNear(o.transform().forward(), tc.expectedForward);
+    }
+}
+
+TEST(Transform, DirectionsOfAnUnturnedObject) {
+    World world;
+    Transform& t = world.CreateObject("o").transform();
+    ExpectNear(t.forward(), {0, 0, 1});
+    ExpectNear(t.right(), {1, 0, 0});
+    ExpectNear(t.up(), {0, 1, 0});
+}
+
+TEST(Transform, LocalSpaceRoundTrip) {
+    World world;
+    Transform& t = world.CreateObject("o").transform();
+    t.SetPosition({3, 0, -2});
+    t.Rotate(kUp, 90.0f);
+    // Facing +x: a point further along +x is ahead of it.
+    const Vec3 ahead = t.InverseTransformPoint({8, 0, -2});
+    EXPECT_GT(ahead.z, 0.0f);
+    EXPECT_NEAR(ahead.x, 0.0f, 1e-4f);
+    // A point to its right (-z in the world) has local x > 0.
+    EXPECT_GT(t.InverseTransformPoint({3, 0, -5}).x, 0.0f);
+    ExpectNear(t.TransformPoint(t.InverseTransformPoint({1, 2, 3})), {1, 2, 3});
+    ExpectNear(t.TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(t.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+}
+
+TEST(Transform, LookAtFacesThePoint) {
+    World world;
+    Transform& t = world.CreateObject("o").transform();
+    t.SetPosition({0, 1, 0});
+    t.LookAt({10, 1, 10});
+    ExpectNear(t.forward(), glm::normalize(Vec3(1, 0, 1)));
+    ExpectNear(t.up(), {0, 1, 0});
+    // Looking at itself leaves the rotation alone.
+    const Quat before = t.rotation();
+    t.LookAt(t.position());
+    EXPECT_NEAR(Angle(before, t.rotation()), 0.0f, 1e-3f);
+}
+
+TEST(Transform, EulerAnglesApplyZThenXThenY) {
+    const Vec3 cases[] = {{0, 90, 0}, {30, 0, 0}, {0, 0, 45}, {20, 135, 10}, {350, 10, 5}};
+    for (const Vec3& e : cases) {
+        const Quat q = FromEuler(e);
+        const Quat expected = AngleAxis(e.y, kUp) * AngleAxis(e.x, kRight) * AngleAxis(e.z, kForward);
+        EXPECT_NEAR(Angle(q, expected), 0.0f, 1e-3f);
+        EXPECT_NEAR(Angle(FromEuler(ToEuler(q)), q), 0.0f, 1e-2f) << e.x << "," << e.y << "," << e.z;
+    }
+    ExpectNear(ToEuler(FromEuler({0, 90, 0})), {0, 90, 0}, 1e-3f);
+}
+
+TEST(Transform, LookRotationBuildsTheBasis) {
+    const Quat q = LookRotation({1, 0, 0});
+    ExpectNear(q * kForward, {1, 0, 0});
+    ExpectNear(q * kUp, {0, 1, 0});
+    ExpectNear(q * kRight, {0, 0, -1});
+    // Straight up still gives a valid rotation whose forward is up.
+    ExpectNear(LookRotation({0, 5, 0}) * kForward, {0, 1, 0});
+}
+
+TEST(Transform, ChildFollowsItsParent) {
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("hand");
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().SetLocalPosition({0, 0, 1});
+    parent.transform().SetPosition({5, 0, 0});
+    parent.transform().Rotate(kUp, 90.0f);
+    ExpectNear(child.transform().position(), {6, 0, 0});
+    EXPECT_EQ(parent.transform().Find("hand"), &child.transform());
+    // Re-parenting keeps the world position.
+    child.transform().SetParent(nullptr);
+    ExpectNear(child.transform().position(), {6, 0, 0});
+}
+
+}  // namespace
