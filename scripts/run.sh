@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Touchline and starts it. Without a display it plays a
+# headless match instead and prints what happened.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_BUILD_TESTS=OFF >/dev/null
+cmake --build build/release
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/release/app/touchline "$@"
+fi
+echo "No display found: playing a headless match instead (touchline sim --seed 1)."
+exec ./build/release/app/touchline sim --seed 1 "$@"
