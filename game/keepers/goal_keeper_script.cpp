@@ -1,0 +1,159 @@
+#include "game/keepers/goal_keeper_script.hpp"
+
+#include "engine/animation/animation.hpp"
+#include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/ball/sphere.hpp"
+#include "game/common/tags.hpp"
+#include "game/match/in_game_state_script.hpp"
+
+namespace touchline {
+
+namespace {
+constexpr const char* kGuardClip = "portero_guardia_reposo";
+constexpr const char* kRunClip = "corriendo";
+constexpr const char* kSaveClip = "portero_parada_frontal_rasa";
+constexpr const char* kLiftClip = "portero_levanta_balon";
+constexpr const char* kThrowClip = "portero_saque_mano_alto";
+constexpr const char* kDiveLeftHigh = "portero_despeje_lateral_izquierdo_alto";
+constexpr const char* kDiveRightHigh = "portero_despeje_lateral_derecho_alto";
+constexpr const char* kDiveLeftLow = "portero_despeje_lateral_izquierdo_raso";
+constexpr const char* kDiveRightLow = "portero_despeje_lateral_derecho_raso";
+constexpr int kUpright = 1;
+constexpr int kSideways = 0;
+}  // namespace
+
+engine::Animation& GoalKeeper_Script::animation() const { return *gameObject().GetComponent<engine::Animation>(); }
+
+void GoalKeeper_Script::Start() {
+    inGame_ = world().FindWithTag(tags::kMainCamera)->GetComponent<InGameState_Script>();
+    initial_Position = transform().position();
+    state = GoalKeeper_State::RESTING;
+    engine::Animation& anim = animation();
+    for (const char* clip : {kRunClip, kDiveRightHigh, kDiveLeftHigh, kDiveRightLow, kDiveLeftLow}) {
+        anim[clip].speed = 1.0f;
+    }
+}
+
+void GoalKeeper_Script::Update() {
+    if (!gameObject().CompareTag(tags::kHomeKeeper)) {
+        world().log().Info(std::string("oooo   ") + KeeperStateName(state));
+    }
+    switch (state) {
+        case GoalKeeper_State::RESTING: Rest(); break;
+        case GoalKeeper_State::GO_ORIGIN:
+            animation().Play(kRunClip);
+            if (RunTowards(initial_Position) < kArrivalDistance) state = GoalKeeper_State::RESTING;
+            break;
+        case GoalKeeper_State::STOLE_BALL:
+            animation().Play(kRunClip);
+            RunTowards(sphere->transform().position());
+            break;
+        case GoalKeeper_State::GET_BALL_DOWN: CatchDown(); break;
+        case GoalKeeper_State::UP_WITH_BALL: LiftBall(); break;
+        case GoalKeeper_State::PASS_HAND: ThrowBall(); break;
+        case GoalKeeper_State::SAQUE_PUERTA: break;
+        case GoalKeeper_State::JUMP_LEFT: Dive(kDiveLeftHigh, -7.0f); break;
+        case GoalKeeper_State::JUMP_RIGHT: Dive(kDiveRightHigh, 7.0f); break;
+        case GoalKeeper_State::JUMP_LEFT_RASO: Dive(kDiveLeftLow, -4.0f); break;
+        case GoalKeeper_State::JUMP_RIGHT_RASO: Dive(kDiveRightLow, 4.0f); break;
+    }
+}
+
+void GoalKeeper_Script::HoldBallInHand() {
+    engine::Transform& ball = sphere->transform();
+    ball.SetPosition(hand_bone->transform().position());
+    ball.SetRotation(hand_bone->transform().rotation());
+}
+
+float GoalKeeper_Script::RunTowards(const Vec3& target) {
+    const Vec3 local = transform().InverseTransformPoint(target);
+    const float d = glm::length(local);
+    if (d > 0.0f) transform().Rotate(engine::kUp, kMaxTurnPerFrame * local.x / d);
+    transform().SetPosition(transform().position() + transform().forward() * kRunSpeed * world().time().deltaTime);
+    return d;
+}
+
+void GoalKeeper_Script::SetCapsuleAxis(int axis) {
+    if (capsuleCollider) capsuleCollider->direction = axis;
+}
+
+void GoalKeeper_Script::Rest() {
+    SetCapsuleAxis(kUpright);
+    engine::Animation& anim = animation();
+    if (!anim.IsPlaying(kGuardClip)) anim.Play(kGuardClip);
+    const Vec3 ball = sphere->transform().position();
+    transform().LookAt({ball.x, transform().position().y, ball.z});
+    if (engine::Distance(transform().position(), ball) < kRushDistance) state = GoalKeeper_State::STOLE_BALL;
+}
+
+void GoalKeeper_Script::CatchDown() {
+    HoldBallInHand();
+    engine::Animation& anim = animation();
+    if (!anim.IsPlaying(kSaveClip)) {
+        anim.Play(kLiftClip);
+        state = GoalKeeper_State::UP_WITH_BALL;
+    }
+}
+
+void GoalKeeper_Script::LiftBall() {
+    engine::Animation& anim = animation();
+    if (anim.IsPlaying(kLiftClip)) {
+        HoldBallInHand();
+        transform().LookAt(centro_campo->transform().position());
+        return;
+    }
+    sphere->gameObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
+    HoldBallInHand();
+    timeToSacar -= world().time().deltaTime;
+    if (timeToSacar < 0.0f) {
+        timeToSacar = world().random().Range(2.0f, 5.0f);
+        anim.Play(kThrowClip);
+        state = GoalKeeper_State::PASS_HAND;
+    }
+}
+
+void GoalKeeper_Script::ThrowBall() {
+    engine::Animation& anim = animation();
+    auto* body = sphere->gameObject().GetComponent<engine::Rigidbody>();
+    const float t = anim[kThrowClip].normalizedTime();
+    if (t < kThrowRelease && body->isKinematic) HoldBallInHand();
+    if (t > kThrowRelease && body->isKinematic) {
+        body->isKinematic = false;
+        body->AddForce(transform().forward() * kThrowForward + Vec3(0.0f, kThrowUp, 0.0f));
+    }
+    if (!anim.IsPlaying(kThrowClip)) state = GoalKeeper_State::GO_ORIGIN;
+}
+
+void GoalKeeper_Script::Dive(const char* clip, float sidewaysSpeed) {
+    SetCapsuleAxis(kSideways);
+    engine::Animation& anim = animation();
+    // A clip that is not playing reads time 0; the dive is over then and he must not slide.
+    if (!anim.IsPlaying(clip)) {
+        state = GoalKeeper_State::STOLE_BALL;
+        SetCapsuleAxis(kUpright);
+        return;
+    }
+    if (anim[clip].normalizedTime() < kDiveMoveUntil) {
+        transform().SetPosition(transform().position() +
+                                transform().right() * world().time().deltaTime * sidewaysSpeed);
+    }
+}
+
+void GoalKeeper_Script::OnCollisionStay(const engine::Collision& collision) {
+    if (inGame_->state != InGameState::PLAYING) return;
+    if (!collision.gameObject().CompareTag(tags::kBall)) return;
+    if (state >= GoalKeeper_State::UP_WITH_BALL) return;
+    inGame_->lastTouched = &gameObject();
+    const Vec3 local = transform().InverseTransformPoint(collision.gameObject().transform().position());
+    if (local.y < kCatchHeight) {
+        sphere->owner = nullptr;
+        animation().Play(kSaveClip);
+        state = GoalKeeper_State::GET_BALL_DOWN;
+    }
+}
+
+}  // namespace touchline

@@ -1,0 +1,54 @@
+#pragma once
+// The match camera: follows its target with a soft lag in open play and goal kicks, stands behind
+// the corner taker while he aims and steps back, and stays put in every other restart. It also
+// fixes the match's GUI scale and draws the minimap at the bottom of the screen, publishing the
+// minimap's rectangle for the player markers.
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/resources/resources.hpp"
+#include "game/common/types.hpp"
+
+namespace touchline {
+
+class InGameState_Script;
+
+class Camera_Script : public engine::Component {
+public:
+    static constexpr float kFollowRate = 0.05f;   // share of the remaining distance per frame
+    static constexpr float kSink = 0.3f;          // taken off the height every follow frame
+    static constexpr float kCornerBack = 15.0f;
+    static constexpr float kCornerUp = 3.0f;
+    static constexpr float kReferenceHeight = 600.0f;  // screen height at GUI scale 1
+
+    bool isTriggering = false;
+    bool isExit = false;
+    float distanceAdder = 0.0f;
+    float distanceAdder2 = 0.0f;
+    engine::Ref<engine::GameObject> target;
+    Vec3 targetOffsetPos{0.0f};
+    Vec3 oldPos{0.0f};
+    const engine::Texture* map = nullptr;
+
+    static inline float perst_x = 0.0f;
+    static inline float perst_y = 0.0f;
+    static inline float map_wied = 0.0f;
+    static inline float map_height = 0.0f;
+    static inline float scals = 1.0f;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnGUI() override;
+
+private:
+    engine::Ref<InGameState_Script> inGame_;  // on this same object
+};
+
+// Holds the ball's shadow flat on the ground.
+class Sombra_Script : public engine::Component {
+public:
+    Vec3 prueba{0.0f};
+    void LateUpdate() override;
+};
+
+}  // namespace touchline
