@@ -113,6 +113,10 @@ public:
     void SetHost(std::unique_ptr<HostBridge> host);
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
 
+    // Asks the app to close after this frame (the game's "quit"). Frame loops check it.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Physics steps taken in one frame at most; the rest of a long stall is dropped.
     static constexpr int kMaxPhysicsStepsPerFrame = 5;
 
@@ -132,6 +136,7 @@ private:
     std::vector<Ref<Component>> components_;  // in creation order
     std::vector<Ref<Component>> unstarted_;
     bool anyDestroyed_ = false;
+    bool quitRequested_ = false;
 
     Time time_;
     double physicsClock_ = 0.0;  // simulated time not yet stepped

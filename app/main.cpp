@@ -1,0 +1,46 @@
+// touchline: play a match in a window, or simulate matches headless, or render a screenshot.
+#include <cstdio>
+#include <filesystem>
+#include <variant>
+
+#include "app/cli.hpp"
+#include "app/windowed.hpp"
+#include "engine/resources/asset_files.hpp"
+
+namespace {
+
+int RunSimCommand(touchline::app::SimCommand cmd, const char* argv0) {
+    cmd.options.assetRoot = engine::FindAssetRoot(argv0).string();
+    const touchline::sim::SimResult result = touchline::sim::RunSim(cmd.options);
+    if (!result.error.empty()) {
+        std::fprintf(stderr, "touchline sim: %s\n", result.error.c_str());
+        return 1;
+    }
+    std::fputs(touchline::sim::FormatSummary(cmd.options, result).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const touchline::app::ParseResult parsed = touchline::app::ParseCommandLine(argc, argv);
+    if (!parsed.command) {
+        std::fprintf(stderr, "touchline: %s\n(touchline --help lists the options)\n", parsed.error.c_str());
+        return 2;
+    }
+    return std::visit(
+        [&](auto&& cmd) -> int {
+            using T = std::decay_t<decltype(cmd)>;
+            if constexpr (std::is_same_v<T, touchline::app::HelpCommand>) {
+                std::fputs(touchline::app::HelpText(), stdout);
+                return 0;
+            } else if constexpr (std::is_same_v<T, touchline::app::SimCommand>) {
+                return RunSimCommand(cmd, argv[0]);
+            } else if constexpr (std::is_same_v<T, touchline::app::ShotCommand>) {
+                return touchline::app::RunShot(cmd, argv[0]);
+            } else {
+                return touchline::app::RunPlay(cmd, argv[0]);
+            }
+        },
+        *parsed.command);
+}

@@ -1,0 +1,161 @@
+#include "app/sim/match_observer.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/ball/sphere.hpp"
+#include "game/common/tags.hpp"
+#include "game/keepers/goal_keeper_script.hpp"
+#include "game/match/goal_script.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/players/player_script.hpp"
+
+namespace touchline::sim {
+
+double MatchStats::homePossessionShare() const {
+    const auto total = homePossessionFrames + awayPossessionFrames;
+    return total > 0 ? static_cast<double>(homePossessionFrames) / static_cast<double>(total) : 0.5;
+}
+
+void MatchObserver::Emit(engine::World& world, const char* event, nlohmann::json fields) {
+    fields["frame"] = world.time().frameCount;
+    fields["t"] = std::round(world.time().time * 1000.0) / 1000.0;
+    fields["event"] = event;
+    sink_(fields);
+}
+
+void MatchObserver::Bind(engine::World& world) {
+    engine::GameObject* camera = world.FindWithTag(tags::kMainCamera);
+    engine::GameObject* ball = world.FindWithTag(tags::kBall);
+    if (camera == nullptr || ball == nullptr) return;
+    inGame_ = camera->GetComponent<InGameState_Script>();
+    sphere_ = ball->GetComponent<Sphere>();
+    bound_ = inGame_ && sphere_;
+}
+
+void MatchObserver::Observe(engine::World& world) {
+    if (!bound_ || !inGame_ || !sphere_) {
+        bound_ = false;
+        Bind(world);
+        if (!bound_) return;
+    }
+    ObserveMatchState(world);
+    ObserveKeepers(world);
+    ObservePlayers(world);
+    ObserveBall(world);
+    ObserveClockAndHalt(world);
+}
+
+void MatchObserver::ObserveMatchState(engine::World& world) {
+    InGameState_Script& game = *inGame_;
+    const int state = game.state;
+    if (state != matchState_) {
+        if (matchState_ >= 0) {
+            Emit(world, "state",
+                 {{"from", MatchStateName(static_cast<InGameState::Value>(matchState_))},
+                  {"to", MatchStateName(game.state)}});
+        }
+        const char* kind = nullptr;
+        std::string taker;
+        switch (state) {
+            case InGameState::SAQUE_BANDA_APUNTANDO: kind = "throw_in"; ++stats_.throwIns; break;
+            case InGameState::CORNER_APUNTANDO: kind = "corner"; ++stats_.corners; break;
+            case InGameState::SAQUE_PUERTA_CARRERILLA: kind = "goal_kick"; ++stats_.goalKicks; break;
+            case InGameState::KICK_OFF: kind = "kick_off"; ++stats_.kickOffs; break;
+            default: break;
+        }
+        if (kind != nullptr) {
+            engine::GameObject* who = state == InGameState::SAQUE_PUERTA_CARRERILLA ? game.goalKeeper.get()
+                                      : state == InGameState::KICK_OFF             ? nullptr
+                                                                                   : game.candidateTosaqueBanda.get();
+            nlohmann::json fields{{"kind", kind}};
+            fields["taker"] = who ? nlohmann::json(who->name()) : nlohmann::json(nullptr);
+            if (who) {
+                fields["side"] = who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper) ? "home" : "away";
+            }
+            Emit(world, "set_piece", fields);
+        }
+        matchState_ = state;
+    }
+    // Time out of open play, the goal celebration and kick-off aside.
+    const bool dead = state != InGameState::PLAYING && state != InGameState::GOAL && state != InGameState::KICK_OFF;
+    const double now = world.time().time;
+    if (dead && deadBallSince_ < 0.0) deadBallSince_ = now;
+    if (!dead) deadBallSince_ = -1.0;
+    if (dead && Goal_Script::statefalg == 0 && now - deadBallSince_ > stats_.longestDeadBallSeconds) {
+        stats_.longestDeadBallSeconds = now - deadBallSince_;
+        stats_.longestDeadBallState = MatchStateName(game.state);
+    }
+    if (game.score_local != scoreHome_ || game.score_visiting != scoreAway_) {
+        const char* side = game.score_local != scoreHome_ ? "home" : "away";
+        scoreHome_ = game.score_local;
+        scoreAway_ = game.score_visiting;
+        stats_.goalsHome = scoreHome_;
+        stats_.goalsAway = scoreAway_;
+        Emit(world, "goal", {{"side", side}, {"score", {scoreHome_, scoreAway_}}});
+    }
+}
+
+void MatchObserver::ObserveKeepers(engine::World& world) {
+    for (GoalKeeper_Script* keeper : world.FindObjectsOfType<GoalKeeper_Script>()) {
+        const int state = keeper->state;
+        auto [it, fresh] = keeperStates_.try_emplace(keeper, state);
+        if (fresh || it->second == state) continue;
+        Emit(world, "keeper",
+             {{"keeper", keeper->gameObject().name()},
+              {"from", KeeperStateName(static_cast<GoalKeeper_State::Value>(it->second))},
+              {"to", KeeperStateName(keeper->state)}});
+        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN) ++stats_.saves;
+        if (state >= GoalKeeper_State::JUMP_LEFT) ++stats_.dives;
+        it->second = state;
+    }
+}
+
+void MatchObserver::ObservePlayers(engine::World& world) {
+    for (Player_Script* player : world.FindObjectsOfType<Player_Script>()) {
+        const int state = player->state;
+        auto [it, fresh] = playerStates_.try_emplace(player, state);
+        if (fresh || it->second == state) continue;
+        const char* action = nullptr;
+        if (state == Player_State::PASSING) { action = "pass"; ++stats_.passes; }
+        if (state == Player_State::SHOOTING) { action = "shot"; ++stats_.shots; }
+        if (state == Player_State::PICK_BALL) { action = "tackle"; ++stats_.tackles; }
+        if (action != nullptr) Emit(world, action, {{"player", player->gameObject().name()}});
+        it->second = state;
+    }
+}
+
+void MatchObserver::ObserveBall(engine::World& world) {
+    engine::GameObject* owner = sphere_->owner.get();
+    const std::string name = owner ? owner->name() : std::string();
+    if (name != owner_) {
+        Emit(world, "owner",
+             {{"from", owner_.empty() ? nlohmann::json(nullptr) : nlohmann::json(owner_)},
+              {"to", name.empty() ? nlohmann::json(nullptr) : nlohmann::json(name)}});
+        owner_ = name;
+    }
+    if (Goal_Script::statefalg != 0 || owner == nullptr) return;
+    if (owner->CompareTag(tags::kHomePlayer)) ++stats_.homePossessionFrames;
+    if (owner->CompareTag(tags::kAwayPlayer)) ++stats_.awayPossessionFrames;
+}
+
+void MatchObserver::ObserveClockAndHalt(engine::World& world) {
+    if (Sphere::times != clock_) {
+        clock_ = Sphere::times;
+        Emit(world, "clock", {{"seconds_left", clock_}});
+    }
+    const int halt = Goal_Script::statefalg;
+    if ((halt == 0) != (halt_ == 0)) Emit(world, "halt", {{"from", halt_}, {"to", halt}});
+    halt_ = halt;
+    if (halt >= 150 && !stats_.resultShown) {
+        stats_.resultShown = true;
+        Emit(world, "result_screen", {{"statefalg", halt}});
+    }
+}
+
+void MatchObserver::Finish(engine::World& world) {
+    const int h = stats_.goalsHome;
+    const int a = stats_.goalsAway;
+    Emit(world, "result",
+         {{"score", {h, a}}, {"winner", h > a ? "home" : h < a ? "away" : "tie"}, {"result_screen", stats_.resultShown}});
+}
+
+}  // namespace touchline::sim

@@ -1,0 +1,44 @@
+#pragma once
+// Plays whole matches headless through the real frame loop, with a fixed frame time and a seeded
+// random source, and reports what happened.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/sim/match_observer.hpp"
+#include "engine/core/world.hpp"
+
+namespace touchline::sim {
+
+enum class Driver { Autopilot, Nobody };
+
+struct SimOptions {
+    std::uint32_t seed = 1;
+    float timerate = 0.0f;    // match-length setting, 0 to 1
+    float difficulty = 0.0f;  // 0 to 1
+    int formation = 0;        // 0 to 7
+    int home = 0;             // 0 to 3
+    int away = 0;             // 0 to 3
+    Driver driver = Driver::Autopilot;
+    std::string eventsPath;       // JSON lines; empty for none
+    std::uint64_t frameLimit = 60ull * 60ull * 15ull;
+    std::string logPath;          // the game's own log; empty for none
+    std::string assetRoot;        // the generated art; empty to look in the usual places
+};
+
+struct SimResult {
+    MatchStats stats;
+    std::uint64_t frames = 0;
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;
+    bool reachedResultScreen = false;
+    bool leftMatch = false;  // the game asked for the front end (back key or QUIT)
+    std::string error;       // set when the run could not start
+};
+
+SimResult RunSim(const SimOptions& options);
+// Puts the autopilot in charge of the human side of the match scene now loaded.
+void AddAutopilot(engine::World& world, std::uint32_t seed);
+std::string FormatSummary(const SimOptions& options, const SimResult& result);
+
+}  // namespace touchline::sim
