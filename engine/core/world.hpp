@@ -99,6 +99,7 @@ public:
     Physics& physics() { return *physics_; }
     AnimationSystem& animation() { return *animation_; }
     Gui& gui() { return *gui_; }
+    const Gui& gui() const { return *gui_; }
     Input& input() { return *input_; }
     Resources& resources() { return *resources_; }
     Audio& audio() { return *audio_; }

@@ -49,6 +49,7 @@ private:
 class Font : public Resource {
 public:
     using Resource::Resource;
+    std::string filePath;  // the TrueType file the backend renders text with
 };
 
 // Surface colours of a drawn object.

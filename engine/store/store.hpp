@@ -1,12 +1,92 @@
 #pragma once
-// Integers and floats by text key, kept in SQLite. (To be completed.)
+// Integers and floats by text key, kept in one SQLite file.
+//
+// Every value is loaded when the store opens and kept in memory, so reads never touch the disk.
+// A write of a changed value is one committed transaction by the time the call returns; a write of
+// the value the key already holds does no I/O at all (floats compare by value, and NaN matches NaN).
+// The file runs in WAL journal mode with synchronous=FULL, which syncs the log at every commit, so a
+// write that has returned survives a crash or a power cut (NORMAL would only sync at checkpoints).
+// If the file system cannot do WAL, SQLite keeps its rollback journal, which FULL also makes durable.
+//
+// A key holds one value of one type. Writing it with the other type replaces both, and reading it
+// with the other type gives the fallback, with no conversion: "golden" written by SetInt reads the
+// fallback through GetFloat. An absent key reads the fallback, 0 unless given.
+//
+// Opening never fails, so the game always goes on:
+// - missing directories on the way to the file are created;
+// - a file that is not a store of this game (not SQLite, truncated, damaged, other tables, another
+//   format version, a value of the wrong type) is logged as an error, renamed to
+//   "<name>.corrupt-<N>" with the first N not yet used (never deleted, never overwritten), and an
+//   empty store is made in its place;
+// - a file that cannot be created or opened (read-only place, in use by another run) is logged as an
+//   error and the store lives in memory only: nothing is saved in that run (persistent() is false).
+// One process at a time: the file stays locked while the store is open.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace engine {
+
+class Log;
+namespace store_file {
+struct Opened;
+}
+
 class Store {
 public:
-    // ":memory:" opens a store that is never written to disk.
+    // Opens or creates the store at `path`; ":memory:" opens one that is never written to disk.
+    // Errors go to `log`, which must outlive the store.
+    static std::unique_ptr<Store> Open(const std::string& path, Log& log);
+    // The same with errors written to stderr; meant for ":memory:".
     static std::unique_ptr<Store> Open(const std::string& path);
+
     ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+
+    // False for ":memory:" and for the in-memory fallback after an open error.
+    bool persistent() const { return persistent_; }
+    // Rows this store has written since it opened, as SQLite counts them (sqlite3_total_changes:
+    // inserts, updates, deletions). A Set that leaves it unchanged ran no statement and did no I/O.
+    std::int64_t writes() const;
+
+    // What the store holds for each key; public so that the file loader can fill it.
+    using Value = std::variant<int, float>;
+    struct Entry {
+        Value value;
+        bool onDisk = true;  // false after a failed write, so that the next write tries again
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+private:
+    Store(store_file::Opened&& opened, bool persistent, Log* log);
+    static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
+    void Write(std::string_view key, const Value& value);
+    // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
+    // does not flood the log. Returns whether the write worked.
+    bool NoteWrite(const std::string& error, std::string_view key);
+
+    sqlite3* db_;
+    sqlite3_stmt* upsert_;
+    sqlite3_stmt* delete_;
+    Entries entries_;
+    bool persistent_;
+    Log* log_;
+    bool failing_ = false;
 };
+
 }  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/backend/sdl_gles/gui_painter.hpp"
+
+#include <cstddef>
+
+#include "engine/backend/sdl_gles/shaders.hpp"
+#include "engine/backend/sdl_gles/text_layout.hpp"
+#include "engine/gui/draw_list.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace engine {
+namespace {
+
+Vec4 Premultiplied(Vec4 c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+
+}  // namespace
+
+std::string FontFile(const Font* font) {
+    // A font resource may name its file; until then, and for none, the default face.
+    if constexpr (requires(const Font& f) { f.filePath; }) {
+        if (font != nullptr && !font->filePath.empty()) return font->filePath;
+    }
+    return GuiPainter::kDefaultFont;
+}
+
+GuiPainter::GuiPainter(std::string assetRoot, Log& log)
+    : program_(shaders::kGuiVertex, shaders::kGuiFragment), textures_(std::move(assetRoot), log), fonts_(log) {
+    uMask_ = program_.Uniform("uMask");
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto attribute = [](GLuint location, GLint components, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    glBindVertexArray(0);
+}
+
+GuiPainter::~GuiPainter() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport) {
+    if (list.empty() || screen.width <= 0 || screen.height <= 0) return;
+    glViewport(0, 0, viewport.width, viewport.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.width), static_cast<float>(screen.height));
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::Texture) {
+            DrawTexture(command);
+        } else {
+            DrawText(command);
+        }
+    }
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GuiPainter::DrawTexture(const DrawCommand& command) {
+    const GLuint texture = command.texture != nullptr ? textures_.Get(*command.texture) : textures_.white();
+    if (texture == 0) return;
+    Use(texture, false);
+    AddQuad(command.rect, {0.0f, 0.0f}, {1.0f, 1.0f}, Premultiplied(command.tint));
+}
+
+void GuiPainter::DrawText(const DrawCommand& command) {
+    if (command.text.empty()) return;
+    const int size = command.fontSize > 0 ? command.fontSize : 16;
+    FontAtlas* atlas = fonts_.Get(FontFile(command.font), size);
+    if (atlas == nullptr) return;
+    const std::vector<GlyphQuad> quads = LayoutText(*atlas, command.text, command.rect, command.alignment);
+    Use(atlas->texture(), true);
+    const Vec4 color = Premultiplied(command.textColor * command.tint);
+    for (const GlyphQuad& q : quads) AddQuad(q.rect, q.uv0, q.uv1, color);
+}
+
+void GuiPainter::Use(GLuint texture, bool mask) {
+    if (texture == batchTexture_ && mask == batchMask_) return;
+    Flush();
+    batchTexture_ = texture;
+    batchMask_ = mask;
+}
+
+void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
+    const Vertex tl{{r.x, r.y}, uv0, color};
+    const Vertex tr{{r.xMax(), r.y}, {uv1.x, uv0.y}, color};
+    const Vertex bl{{r.x, r.yMax()}, {uv0.x, uv1.y}, color};
+    const Vertex br{{r.xMax(), r.yMax()}, uv1, color};
+    batch_.insert(batch_.end(), {tl, bl, tr, tr, bl, br});
+}
+
+void GuiPainter::Flush() {
+    if (batch_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glUniform1i(uMask_, batchMask_ ? 1 : 0);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+}
+
+}  // namespace engine

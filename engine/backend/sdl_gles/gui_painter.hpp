@@ -1,0 +1,60 @@
+#pragma once
+// The GUI part of a frame: the draw list's textures, solid rects and text, in list order, over
+// the scene. Quads are batched while they share a texture.
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/backend/sdl_gles/font_atlas.hpp"
+#include "engine/backend/sdl_gles/gl_program.hpp"
+#include "engine/backend/sdl_gles/texture_cache.hpp"
+#include "engine/backend/sdl_gles/window.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class DrawList;
+struct DrawCommand;
+class Font;
+struct ScreenRect;
+
+// The font file for a draw command's font (null: the default).
+std::string FontFile(const Font* font);
+
+class GuiPainter {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    GuiPainter(std::string assetRoot, Log& log);
+    ~GuiPainter();
+    GuiPainter(const GuiPainter&) = delete;
+    GuiPainter& operator=(const GuiPainter&) = delete;
+
+    // `screen` is the size the list's pixels are measured in; `viewport` what GL draws into.
+    void Draw(const DrawList& list, PixelSize screen, PixelSize viewport);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec4 color;  // premultiplied
+    };
+    void DrawTexture(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    void Use(GLuint texture, bool mask);
+    void AddQuad(const ScreenRect& rect, Vec2 uv0, Vec2 uv1, Vec4 color);
+    void Flush();
+
+    GlProgram program_;
+    TextureCache textures_;
+    FontCache fonts_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLint uMask_ = -1;
+    std::vector<Vertex> batch_;
+    GLuint batchTexture_ = 0;
+    bool batchMask_ = false;
+};
+
+}  // namespace engine

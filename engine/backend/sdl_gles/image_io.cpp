@@ -1,0 +1,33 @@
+#include "engine/backend/sdl_gles/image_io.hpp"
+
+#define STBI_STATIC
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+std::optional<RgbaImage> LoadPng(const std::string& path) {
+    RgbaImage image;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    if (data == nullptr) return std::nullopt;
+    image.pixels.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+    int channels = 0;
+    return stbi_info(path.c_str(), &width, &height, &channels) != 0;
+}
+
+bool SavePng(const std::string& path, const RgbaImage& image) {
+    if (image.width <= 0 || image.height <= 0) return false;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// The 3D part of a frame: clears to the main camera's background, then draws every active
+// mesh renderer lit by one sun and a sky/ground ambient, soft blob shadows on the ground under
+// the renderers that cast them, and translucent meshes last, back to front.
+//
+// Flat horizontal meshes (pitch, stripes, lines) are often coplanar. They are ranked by height,
+// then by area, largest first, and each rank is pulled a little towards the camera with a
+// polygon offset, so a line always wins over the grass under it.
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/backend/sdl_gles/gl_program.hpp"
+#include "engine/backend/sdl_gles/mesh_cache.hpp"
+#include "engine/backend/sdl_gles/window.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Camera;
+class Log;
+class World;
+
+// World to clip space for the camera: its view (the inverse of its position and rotation) and a
+// left-handed perspective, so +z in front of the camera goes into the screen and +x to the right.
+Mat4 ViewProjection(const Camera& camera);
+
+class ScenePainter {
+public:
+    static constexpr float kFlatHeight = 0.001f;  // metres of height below which a mesh is a decal
+    static constexpr int kMaxDecalRank = 4;
+    static constexpr float kShadowLift = 0.015f;
+    static constexpr float kShadowStrength = 0.5f;
+    static constexpr float kShadowFadeHeight = 6.0f;  // metres up at which a shadow is faintest
+
+    explicit ScenePainter(Log& log);
+    ~ScenePainter();
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
+
+    void Draw(World& world, PixelSize viewport);
+    const MeshCache& meshes() const { return meshes_; }
+
+private:
+    struct Item {
+        const GpuMesh* mesh;
+        Mat4 model;
+        Vec4 color;
+        Vec3 worldMin;
+        Vec3 worldMax;
+        bool castsShadow;
+        int decalRank = 0;
+        float depth = 0.0f;  // distance from the camera, for translucent ordering
+    };
+    std::vector<Item> Collect(World& world, const Vec3& eye);
+    void DrawMesh(const Item& item);
+    void DrawShadows(const std::vector<Item>& items, const Mat4& viewProjection);
+
+    GlProgram meshProgram_;
+    GlProgram shadowProgram_;
+    MeshCache meshes_;
+    GLuint shadowArray_ = 0;
+    GLuint shadowBuffer_ = 0;
+    GLint uModel_, uViewProjection_, uNormalMatrix_, uColor_;
+    GLint uShadowViewProjection_, uShadowCenter_, uShadowRadius_, uShadowStrength_;
+};
+
+}  // namespace engine

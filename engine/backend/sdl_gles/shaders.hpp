@@ -1,0 +1,97 @@
+#pragma once
+// GLSL ES 3.00 sources for the renderer's three programs.
+namespace engine::shaders {
+
+// Lit meshes: per-vertex colour times the renderer's colour, one sun and a sky/ground ambient.
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor * uColor;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+out vec4 fragColor;
+void main() {
+    float len = length(vNormal);
+    vec3 n = len > 1e-5 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, uToSun), 0.0);
+    fragColor = vec4(min(vColor.rgb * light, vec3(1.0)), vColor.a);
+}
+)";
+
+// Blob shadows: a ground-plane quad whose alpha falls off softly from its centre.
+inline constexpr const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProjection;
+uniform vec3 uCenter;
+uniform float uRadius;
+out vec2 vLocal;
+void main() {
+    vLocal = aCorner;
+    gl_Position = uViewProjection * vec4(uCenter + vec3(aCorner.x, 0.0, aCorner.y) * uRadius, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+uniform float uStrength;
+out vec4 fragColor;
+void main() {
+    float a = uStrength * (1.0 - smoothstep(0.3, 1.0, length(vLocal)));
+    fragColor = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
+// GUI quads in top-left pixels. Colours arrive premultiplied; a mask texture (a glyph atlas)
+// holds coverage in its red channel and is addressed in texels.
+inline constexpr const char* kGuiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kGuiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uMask;
+out vec4 fragColor;
+void main() {
+    if (uMask) {
+        fragColor = vColor * texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
+    } else {
+        fragColor = vColor * texture(uTexture, vUv);
+    }
+}
+)";
+
+}  // namespace engine::shaders

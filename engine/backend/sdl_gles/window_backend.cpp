@@ -1,0 +1,60 @@
+#include "engine/backend/sdl_gles/window_backend.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/audio/audio.hpp"
+#include "engine/backend/sdl_gles/asset_files.hpp"
+#include "engine/backend/sdl_gles/audio_device.hpp"
+#include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace engine {
+
+WindowBackend::SdlLibrary::SdlLibrary() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+}
+
+WindowBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+WindowBackend::WindowBackend(World& world, const WindowOptions& options)
+    : world_(world),
+      window_(std::make_unique<Window>(options)),
+      renderer_(std::make_unique<GlesRenderer>(*window_, options.assetRoot, world.log())) {
+    InstallAssetFileLoaders(world_.resources(), options.assetRoot);
+    world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
+    world_.SetRenderer(renderer_.get());
+    SyncSurface();
+}
+
+WindowBackend::~WindowBackend() {
+    // The world may outlive us: give it back its headless parts before SDL goes.
+    world_.SetRenderer(nullptr);
+    world_.audio().SetDevice(std::make_unique<RecordingAudioDevice>());
+}
+
+void WindowBackend::SyncSurface() {
+    const PixelSize pixels = window_->drawableSize();
+    input_.SetSurface(window_->pointSize(), pixels);
+    world_.screen() = {pixels.width, pixels.height};
+}
+
+bool WindowBackend::PumpEvents() {
+    SyncSurface();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSurface();
+        input_.Handle(event, world_.input());
+        if (input_.TakeFullscreenToggle()) window_->ToggleFullscreen();
+    }
+    return !input_.quitRequested();
+}
+
+void WindowBackend::Frame(float dt) {
+    SyncSurface();
+    world_.Frame(dt);
+}
+
+}  // namespace engine

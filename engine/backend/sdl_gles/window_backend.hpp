@@ -1,0 +1,47 @@
+#pragma once
+// Everything a world needs to run in a window, put together and hooked into the world: SDL,
+// the window and its context, the renderer, the audio device, OS input and the file loaders
+// for textures and sounds. Unhooked and shut down, in order, when it goes.
+#include <memory>
+
+#include "engine/backend/sdl_gles/platform_input.hpp"
+#include "engine/backend/sdl_gles/renderer.hpp"
+#include "engine/backend/sdl_gles/window.hpp"
+
+namespace engine {
+
+class World;
+
+class WindowBackend {
+public:
+    // Throws std::runtime_error, with SDL's message, when there is no window to be had.
+    WindowBackend(World& world, const WindowOptions& options);
+    ~WindowBackend();
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    // Feeds pending OS events to the world's input. False once the user asked to quit.
+    bool PumpEvents();
+    // One world frame of `dt` seconds, drawn and presented, with world.screen() at the
+    // drawable size.
+    void Frame(float dt);
+
+    Window& window() { return *window_; }
+    GlesRenderer& renderer() { return *renderer_; }
+    PlatformInput& input() { return input_; }
+
+private:
+    struct SdlLibrary {
+        SdlLibrary();
+        ~SdlLibrary();
+    };
+    void SyncSurface();
+
+    World& world_;
+    SdlLibrary sdl_;  // first in, last out
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlesRenderer> renderer_;
+    PlatformInput input_;
+};
+
+}  // namespace engine

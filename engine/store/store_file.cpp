@@ -1,0 +1,214 @@
+#include "engine/store/store_file.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+namespace engine::store_file {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bumped when the table changes shape; a file of another version is not read.
+constexpr int kFormatVersion = 1;
+constexpr const char* kTableSql =
+    "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, "
+    "real_value REAL) WITHOUT ROWID";
+constexpr const char* kUpsertSql =
+    "INSERT INTO kv (key, kind, int_value, real_value) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key) DO UPDATE "
+    "SET kind = excluded.kind, int_value = excluded.int_value, real_value = excluded.real_value";
+constexpr const char* kDeleteSql = "DELETE FROM kv WHERE key = ?1";
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// A lock held by another process gives up quickly: the game then runs on without saving.
+constexpr int kBusyTimeoutMs = 250;
+
+Opened Fail(int rc, sqlite3* db) {
+    const int primary = rc & 0xff;
+    Opened o;
+    o.verdict =
+        primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::NotAStore : Verdict::Unusable;
+    o.why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (primary == SQLITE_BUSY) o.why += " (is another copy of the game running?)";
+    return o;
+}
+
+Opened NotAStore(std::string why) {
+    Opened o;
+    o.verdict = Verdict::NotAStore;
+    o.why = std::move(why);
+    return o;
+}
+
+// SQLite takes a file shorter than its header, such as a store cut off after its first bytes, for
+// an empty database and would write over it. Any non-empty file must start like a database.
+bool LooksLikeSqlite(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size == 0) return true;  // absent or empty: nothing to lose, SQLite reports the rest
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    char head[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(head, sizeof head);
+    return in.gcount() == sizeof head && std::equal(head, head + sizeof head, kMagic);
+}
+
+// Runs `sql` and collects the first column of every row as text.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        rows.emplace_back(text != nullptr ? text : "");
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int CreateTable(sqlite3* db) {
+    const std::string sql = std::string("BEGIN IMMEDIATE; ") + kTableSql +
+                            "; PRAGMA user_version = " + std::to_string(kFormatVersion) + "; COMMIT;";
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+// Reads one row into `entries`; false when the row is not a value this store writes.
+bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER) return false;
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    const int intType = sqlite3_column_type(s, 2);
+    const int realType = sqlite3_column_type(s, 3);
+    switch (sqlite3_column_int64(s, 1)) {
+        case kInt: {
+            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (intType != SQLITE_INTEGER || realType != SQLITE_NULL || v < INT_MIN || v > INT_MAX)
+                return false;
+            entries[std::move(key)] = {static_cast<int>(v), true};
+            return true;
+        }
+        case kFloat: {
+            // SQLite keeps NaN as NULL.
+            if (intType != SQLITE_NULL || (realType != SQLITE_FLOAT && realType != SQLITE_NULL)) return false;
+            const double v = realType == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                     : sqlite3_column_double(s, 3);
+            if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;
+            entries[std::move(key)] = {static_cast<float>(v), true};
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+StmtPtr Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    return StmtPtr(stmt);
+}
+
+// Checks the file's format and shape and loads its values, all without writing, so that a file
+// which is not a store is set aside exactly as it was found. Then readies the file for writing.
+Opened CheckAndLoad(DbPtr db) {
+    std::vector<std::string> version, schema, check;
+    // The first read: this is where a file that is not a database shows.
+    int rc = Query(db.get(), "PRAGMA user_version", version);
+    if (rc == SQLITE_OK)
+        rc = Query(db.get(), "SELECT type || ' ' || name || ': ' || sql FROM sqlite_master", schema);
+    if (rc != SQLITE_OK) return Fail(rc, db.get());
+    const bool fresh = schema.empty() && version.at(0) == "0";
+    if (!fresh && version.at(0) != std::to_string(kFormatVersion)) {
+        return NotAStore("its format version is " + version.at(0) + ", not " +
+                         std::to_string(kFormatVersion));
+    }
+    if (!fresh && (schema.size() != 1 || schema[0] != std::string("table kv: ") + kTableSql)) {
+        return NotAStore("it does not hold exactly the table kv of the expected shape");
+    }
+    rc = Query(db.get(), "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK) return Fail(rc, db.get());
+    if (check.size() != 1 || check[0] != "ok") {
+        return NotAStore("integrity check: " + (check.empty() ? std::string("no answer") : check[0]));
+    }
+
+    Opened o;
+    if (!fresh) {
+        sqlite3_stmt* raw = nullptr;
+        rc = sqlite3_prepare_v2(db.get(), "SELECT key, kind, int_value, real_value FROM kv", -1, &raw,
+                                nullptr);
+        StmtPtr rows(raw);
+        if (rc != SQLITE_OK) return Fail(rc, db.get());
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            if (!ReadRow(rows.get(), o.entries))
+                return NotAStore("it holds a value that is not an integer or a float");
+        }
+        if (rc != SQLITE_DONE) return Fail(rc, db.get());
+    }
+
+    rc = sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr,
+                      nullptr);
+    if (rc == SQLITE_OK && fresh) rc = CreateTable(db.get());
+    if (rc != SQLITE_OK) return Fail(rc, db.get());
+    o.upsert = Prepare(db.get(), kUpsertSql);
+    o.remove = Prepare(db.get(), kDeleteSql);
+    if (o.upsert == nullptr || o.remove == nullptr) return Fail(sqlite3_errcode(db.get()), db.get());
+    o.verdict = Verdict::Ok;
+    o.db = std::move(db);
+    return o;
+}
+
+}  // namespace
+
+Opened Open(const std::string& path) {
+    if (path != kMemoryPath && !LooksLikeSqlite(path)) return NotAStore("file is not a database");
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbPtr db(raw);  // a failed open still hands back a handle to close
+    if (rc != SQLITE_OK) return Fail(rc, db.get());
+    // SQLite quietly opens a file it may not write to read-only.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        Opened o;
+        o.why = "the file is read-only";
+        return o;
+    }
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // The lock, once taken by the first read, keeps a second run off the file until close; it also
+    // lets WAL work without shared memory.
+    const int lock = sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (lock != SQLITE_OK) return Fail(lock, db.get());
+    return CheckAndLoad(std::move(db));
+}
+
+std::string SetAside(const std::string& path, std::string& why) {
+    std::error_code ec;
+    auto exists = [&](const std::string& p) { return fs::exists(p, ec) || ec; };
+    for (int n = 1;; ++n) {
+        const std::string target = path + ".corrupt-" + std::to_string(n);
+        bool taken = exists(target);
+        for (const char* suffix : kSideSuffixes) taken = taken || exists(target + suffix);
+        if (ec) {
+            why = ec.message();
+            return {};
+        }
+        if (taken) continue;
+        fs::rename(path, target, ec);
+        for (const char* suffix : kSideSuffixes) {
+            if (ec) break;
+            if (exists(path + suffix) && !ec) fs::rename(path + suffix, target + suffix, ec);
+        }
+        if (ec) {
+            why = ec.message();
+            return {};
+        }
+        return target;
+    }
+}
+
+}  // namespace engine::store_file

@@ -1,0 +1,52 @@
+#pragma once
+// The store's SQLite file: opening it, checking that it is a store of this game, loading its
+// values, and setting aside a file that is not. Only the store uses this.
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/store/store.hpp"
+
+namespace engine::store_file {
+
+struct CloseDb {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbPtr = std::unique_ptr<sqlite3, CloseDb>;
+struct FinalizeStmt {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+
+enum class Verdict {
+    Ok,
+    NotAStore,  // the file holds something else: set it aside and start afresh
+    Unusable,   // the file cannot be used now (locked, read-only, no room): leave it alone
+};
+
+// The path SQLite reads as a database in memory only.
+inline constexpr const char* kMemoryPath = ":memory:";
+
+// The kinds of value in the table's kind column.
+enum Kind : int { kInt = 1, kFloat = 2 };
+
+struct Opened {
+    Verdict verdict = Verdict::Unusable;
+    std::string why;  // what went wrong, when not Ok
+    // When Ok: the connection, the values it holds, and the two statements the store keeps
+    // prepared. Upsert binds key, kind, integer and real in that order; delete binds the key.
+    DbPtr db;
+    Store::Entries entries;
+    StmtPtr upsert;
+    StmtPtr remove;
+};
+
+// Opens `path` (or kMemoryPath), making the table when the file is new or empty.
+Opened Open(const std::string& path);
+
+// Renames `path` to "<path>.corrupt-<N>" with the first N free, taking its journal files along so
+// that they are never replayed into a new store. Returns the new name, or empty when it failed.
+std::string SetAside(const std::string& path, std::string& why);
+
+}  // namespace engine::store_file

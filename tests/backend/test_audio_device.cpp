@@ -1,0 +1,131 @@
+// The SDL2_mixer device and the asset file loaders, with SDL's dummy audio driver.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/backend/sdl_gles/asset_files.hpp"
+#include "engine/backend/sdl_gles/audio_device.hpp"
+#include "engine/backend/sdl_gles/image_io.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace engine {
+namespace {
+
+void Put(std::ofstream& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A 16-bit mono PCM WAV of a quiet tone.
+void WriteWav(const std::filesystem::path& file, float seconds, int rate) {
+    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    Put(out, 36 + samples * 2, 4);
+    out << "WAVEfmt ";
+    Put(out, 16, 4);
+    Put(out, 1, 2);  // PCM
+    Put(out, 1, 2);  // mono
+    Put(out, static_cast<std::uint32_t>(rate), 4);
+    Put(out, static_cast<std::uint32_t>(rate) * 2, 4);
+    Put(out, 2, 2);
+    Put(out, 16, 2);
+    out << "data";
+    Put(out, samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const auto s = static_cast<std::int16_t>(3000.0 * std::sin(i * 0.05));
+        Put(out, static_cast<std::uint16_t>(s), 2);
+    }
+}
+
+class AssetDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("touchline_audio_" + std::to_string(getpid()) + "_" + info->name());
+        std::filesystem::create_directories(root_);
+        log_.KeepRecent(20);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    std::filesystem::path root_;
+    Log log_;
+};
+
+TEST_F(AssetDirTest, ClipsPlayFromTheirWavAndAMissingOneIsReportedOnce) {
+    WriteWav(root_ / "audio" / "sfx" / "kick.wav", 1.0f, MixerAudioDevice::kFrequency);
+    MixerAudioDevice device(root_.string(), log_);
+    ASSERT_TRUE(device.isOpen()) << "the dummy driver opens";
+    EXPECT_EQ(device.playingCount(), 0);
+
+    device.Play(AudioClip("sfx/kick", 1.0f), 0.8f, false);
+    EXPECT_EQ(device.playingCount(), 1);
+    device.Play(AudioClip("sfx/kick", 1.0f), 0.8f, true);
+    EXPECT_EQ(device.playingCount(), 2) << "a second sound takes another channel";
+    EXPECT_EQ(log_.errorCount(), 0u);
+
+    device.Play(AudioClip("sfx/whistle", 1.0f), 1.0f, false);
+    device.Play(AudioClip("sfx/whistle", 1.0f), 1.0f, false);
+    EXPECT_EQ(device.playingCount(), 2);
+    EXPECT_EQ(log_.errorCount(), 1u);
+    EXPECT_TRUE(log_.Contains("sfx/whistle.wav"));
+}
+
+TEST_F(AssetDirTest, ManySoundsAtOnceGrowTheChannelsUpToACap) {
+    WriteWav(root_ / "audio" / "crowd.wav", 2.0f, MixerAudioDevice::kFrequency);
+    MixerAudioDevice device(root_.string(), log_);
+    ASSERT_TRUE(device.isOpen());
+    for (int i = 0; i < MixerAudioDevice::kMaxChannels + 5; ++i) device.Play(AudioClip("crowd", 2.0f), 1.0f, true);
+    EXPECT_EQ(device.playingCount(), MixerAudioDevice::kMaxChannels);
+}
+
+TEST_F(AssetDirTest, WithoutASoundDeviceTheGameStaysSilent) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        MixerAudioDevice device(root_.string(), log_);
+        EXPECT_FALSE(device.isOpen());
+        device.Play(AudioClip("sfx/kick", 1.0f), 1.0f, false);
+        EXPECT_EQ(device.playingCount(), 0);
+    }
+    if (previous != nullptr) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(log_.errorCount(), 1u);
+    EXPECT_TRUE(log_.Contains("sound is off"));
+}
+
+TEST_F(AssetDirTest, LoadersTakeSizesAndLengthsFromTheFiles) {
+    WriteWav(root_ / "audio" / "goal.wav", 1.5f, 22050);
+    RgbaImage image{6, 3, std::vector<unsigned char>(6 * 3 * 4, 200)};
+    std::filesystem::create_directories(root_ / "textures" / "hud");
+    ASSERT_TRUE(SavePng((root_ / "textures" / "hud" / "bar.png").string(), image));
+
+    Resources resources(log_);
+    InstallAssetFileLoaders(resources, root_.string());
+    const Texture* texture = resources.Load<Texture>("hud/bar");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 6);
+    EXPECT_EQ(texture->height(), 3);
+    const AudioClip* clip = resources.Load<AudioClip>("goal");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), 1.5f, 1e-3f);
+    EXPECT_EQ(resources.Load<Texture>("hud/none"), nullptr);
+    EXPECT_EQ(resources.Load<AudioClip>("none"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <limits>
+
+#include "tests/engine/store_test_fixture.hpp"
+
+using namespace engine;
+using namespace store_test;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct StoredValue {
+    std::string key;
+    Store::Value value;
+};
+
+void Put(Store& store, const StoredValue& v) {
+    if (const int* i = std::get_if<int>(&v.value)) {
+        store.SetInt(v.key, *i);
+    } else {
+        store.SetFloat(v.key, std::get<float>(v.value));
+    }
+}
+
+void ExpectHolds(const Store& store, const StoredValue& v) {
+    SCOPED_TRACE("key \"" + v.key + "\"");
+    EXPECT_TRUE(store.HasKey(v.key));
+    if (const int* i = std::get_if<int>(&v.value)) {
+        EXPECT_EQ(store.GetInt(v.key, -7), *i);
+    } else if (std::isnan(std::get<float>(v.value))) {
+        EXPECT_TRUE(std::isnan(store.GetFloat(v.key)));
+    } else {
+        EXPECT_EQ(store.GetFloat(v.key, -7.0f), std::get<float>(v.value));
+    }
+}
+
+TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
+    const StoredValue values[] = {
+        {"golden", 250},
+        {"zero", 0},
+        {"negative", -40},
+        {"int max", INT_MAX},
+        {"int min", INT_MIN},
+        {"timerate", 0.7f},
+        {"float zero", 0.0f},
+        {"float max", -std::numeric_limits<float>::max()},
+        {"smallest float", std::numeric_limits<float>::denorm_min()},
+        {"infinity", kInf},
+        {"minus infinity", -kInf},
+        {"nan", kNaN},
+    };
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->persistent());
+        for (const StoredValue& v : values) Put(*store, v);
+        for (const StoredValue& v : values) ExpectHolds(*store, v);
+    }
+    auto store = Open();
+    for (const StoredValue& v : values) ExpectHolds(*store, v);
+    EXPECT_EQ(log_.errorCount(), 0u);
+}
+
+TEST_F(StoreTest, AbsentKeysReadZeroOrTheFallback) {
+    {
+        auto store = Open();
+        store->SetInt("present", 5);
+        EXPECT_FALSE(store->HasKey("absent"));
+        EXPECT_EQ(store->GetInt("absent"), 0);
+        EXPECT_EQ(store->GetFloat("absent"), 0.0f);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("absent"));
+    EXPECT_EQ(store->GetInt("absent"), 0);
+    EXPECT_EQ(store->GetFloat("absent"), 0.0f);
+    EXPECT_EQ(store->GetInt("absent", 12), 12);
+    EXPECT_EQ(store->GetFloat("absent", 2.5f), 2.5f);
+}
+
+TEST_F(StoreTest, TheLastOfSeveralWritesPersists) {
+    {
+        auto store = Open();
+        store->SetInt("golden", 10);
+        store->SetFloat("diff", 0.25f);
+        store->SetInt("golden", 20);
+        store->SetFloat("diff", 0.75f);
+        EXPECT_EQ(store->writes(), 4);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 20);
+    EXPECT_EQ(store->GetFloat("diff"), 0.75f);
+}
+
+TEST_F(StoreTest, OnlyAChangedWriteReachesTheFile) {
+    struct Case {
+        const char* name;
+        Store::Value first;
+        Store::Value second;
+        std::int64_t extraWrites;
+    };
+    const Case cases[] = {
+        {"same integer", 7, 7, 0},
+        {"same float", 0.5f, 0.5f, 0},
+        {"NaN again", kNaN, kNaN, 0},
+        {"zero of the other sign", 0.0f, -0.0f, 0},
+        {"another integer", 7, 8, 1},
+        {"another float", 0.5f, 0.5000001f, 1},
+        {"same number as the other type", 1, 1.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyDir();
+        {
+            auto store = Open();
+            Put(*store, {"k", c.first});
+            const std::int64_t before = store->writes();
+            Put(*store, {"k", c.second});
+            EXPECT_EQ(store->writes() - before, c.extraWrites);
+        }
+        // A value loaded from the file counts as held too.
+        auto store = Open();
+        Put(*store, {"k", c.second});
+        EXPECT_EQ(store->writes(), 0);
+    }
+}
+
+TEST_F(StoreTest, AnUnchangedWriteLeavesTheFilesUntouched) {
+    auto store = Open();
+    store->SetInt("golden", 30);
+    store->SetFloat("timerate", 0.4f);
+    const auto before = Files();
+    for (int pass = 0; pass < 50; ++pass) {
+        store->SetInt("golden", 30);
+        store->SetFloat("timerate", 0.4f);
+    }
+    EXPECT_EQ(Files(), before);
+    store->SetInt("golden", 40);
+    EXPECT_NE(Files(), before);
+}
+
+TEST_F(StoreTest, AWriteIsSavedWhenTheCallReturns) {
+    // The writer dies without closing the store: only what was committed is left.
+    const int exitCode = RunInChild([&] {
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 90);
+        store->SetFloat("diff", 0.5f);
+        std::_Exit(0);
+    });
+    ASSERT_EQ(exitCode, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 90);
+    EXPECT_EQ(store->GetFloat("diff"), 0.5f);
+}
+
+TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
+    // The child caps the size of the files it may write, as a full disk would.
+    const int failures = RunInChild([&] {
+        int failed = 0;
+        auto check = [&failed](bool ok, const char* what) {
+            if (!ok) std::fprintf(stderr, "child: %s\n", what);
+            failed += ok ? 0 : 1;
+        };
+        Log log;
+        log.KeepRecent(16);
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 1);
+        std::uintmax_t largest = 0;
+        for (const auto& e : fs::directory_iterator(dir_)) largest = std::max(largest, e.file_size());
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit capped = limit;
+        capped.rlim_cur = largest;
+        setrlimit(RLIMIT_FSIZE, &capped);
+
+        store->SetInt("golden", 2);
+        store->SetInt("golden", 3);
+        store->SetInt("golden", 3);
+        check(log.errorCount() == 1, "one error for a run of failed writes");
+        check(store->GetInt("golden") == 3, "the game reads what it wrote");
+
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::int64_t before = store->writes();
+        store->SetInt("golden", 3);  // the same value, but never saved: written now
+        check(store->writes() == before + 1, "the unsaved value is written again");
+        check(log.Contains("works again"), "the recovery is logged");
+        std::_Exit(failed);
+    });
+    ASSERT_EQ(failures, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 3);
+}
+
+TEST_F(StoreTest, KeysAreTakenLiterally) {
+    const StoredValue values[] = {
+        {"it's", 1},         {"say \"hi\"", 2},           {"two words", 3}, {" padded ", 4}, {"padded", 5},
+        {"Ölfaß 足球 ⚽", 6}, {"'; DROP TABLE kv; --", 7}, {"", 8},          {"a\0b"s, 9},    {"%_*?", 0.5f},
+    };
+    {
+        auto store = Open();
+        for (const StoredValue& v : values) Put(*store, v);
+    }
+    auto store = Open();
+    for (const StoredValue& v : values) ExpectHolds(*store, v);
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("IT'S"));
+    EXPECT_EQ(log_.errorCount(), 0u);
+}
+
+TEST_F(StoreTest, AKeyHoldsOneTypeAndReadsTheFallbackThroughTheOther) {
+    {
+        auto store = Open();
+        store->SetInt("k", 3);
+        EXPECT_EQ(store->GetInt("k"), 3);
+        EXPECT_EQ(store->GetFloat("k", 9.5f), 9.5f);
+        store->SetFloat("k", 0.25f);
+        EXPECT_TRUE(store->HasKey("k"));
+        EXPECT_EQ(store->GetFloat("k"), 0.25f);
+        EXPECT_EQ(store->GetInt("k", -1), -1);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetFloat("k"), 0.25f);
+    EXPECT_EQ(store->GetInt("k"), 0);
+}
+
+TEST_F(StoreTest, ADeletedKeyStaysDeleted) {
+    {
+        auto store = Open();
+        store->SetInt("baxi", 1);
+        store->SetInt("faguo", 1);
+        store->DeleteKey("baxi");
+        EXPECT_FALSE(store->HasKey("baxi"));
+        const std::int64_t before = store->writes();
+        store->DeleteKey("never written");
+        EXPECT_EQ(store->writes(), before);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("baxi"));
+    EXPECT_EQ(store->GetInt("faguo"), 1);
+}
+
+TEST(MemoryStore, WorksWithoutAFile) {
+    auto store = Store::Open(":memory:");
+    EXPECT_FALSE(store->persistent());
+    store->SetInt("golden", 3);
+    store->SetInt("golden", 3);
+    EXPECT_EQ(store->GetInt("golden"), 3);
+    EXPECT_EQ(store->writes(), 1);
+    EXPECT_FALSE(fs::exists(":memory:"));
+}
+
+}  // namespace
