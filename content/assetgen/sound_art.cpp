@@ -1,0 +1,184 @@
+// The game's four sounds, synthesised: the referee's whistle, the goal cheer, the ball touch and
+// the menu click. Each fills a buffer of the manifest's length and is normalised to a set peak.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "content/assetgen/art.hpp"
+#include "content/assetgen/rng.hpp"
+
+namespace assetgen {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+// RBJ band-pass (constant peak gain), run sample by sample.
+class BandPass {
+public:
+    BandPass(float centre, float q, float sampleRate) {
+        const float w = kTwoPi * centre / sampleRate;
+        const float alpha = std::sin(w) / (2.0f * q);
+        const float a0 = 1.0f + alpha;
+        b0_ = alpha / a0;
+        b2_ = -alpha / a0;
+        a1_ = -2.0f * std::cos(w) / a0;
+        a2_ = (1.0f - alpha) / a0;
+    }
+    float operator()(float x) {
+        const float y = b0_ * x + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    float b0_, b2_, a1_, a2_;
+    float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+float Smooth(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Rises over `attack` seconds, falls over the last `release` seconds of a clip `length` long.
+float Envelope(float t, float attack, float release, float length) {
+    return Smooth(t / attack) * Smooth((length - t) / release);
+}
+
+void Normalise(std::span<float> samples, float peak) {
+    float most = 0.0f;
+    for (float s : samples) most = std::max(most, std::abs(s));
+    if (most <= 0.0f) return;
+    for (float& s : samples) s *= peak / most;
+}
+
+// A pea whistle: a bright tone near 2.8 kHz whose pea makes it warble about 27 times a second,
+// with a little breath noise, a quick onset that bends up into pitch and a soft tail.
+void Whistle(std::span<float> out, float rate) {
+    Rng rng(0x5157);
+    BandPass breath(2800.0f, 6.0f, rate);
+    const float length = float(out.size()) / rate;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / rate;
+        const float trill = 0.5f + 0.5f * std::sin(kTwoPi * (27.0f * t + 0.8f * std::sin(kTwoPi * 0.7f * t)));
+        const float bend = -220.0f * std::exp(-t / 0.03f);
+        const float freq = 2800.0f + bend + 110.0f * (trill - 0.5f) + 22.0f * std::sin(kTwoPi * 5.5f * t);
+        phase += kTwoPi * freq / rate;
+        if (phase > kTwoPi) phase -= kTwoPi;
+        const float tone = std::sin(phase) + 0.2f * std::sin(2.0f * phase) + 0.05f * std::sin(3.0f * phase);
+        const float air = breath(rng.Signed()) * 2.2f + rng.Signed() * 0.015f;
+        const float level = (1.0f - 0.45f * trill) * (1.0f - 0.15f * t / length);
+        out[i] = (tone * level + air) * Envelope(t, 0.035f, 0.2f, length);
+    }
+    Normalise(out, 0.8f);
+}
+
+// A vowel shout: a rough voice through two formants, gliding up then down.
+struct Shout {
+    float start, duration, pitch, f1, f2, level;
+};
+
+void Cheer(std::span<float> out, float rate) {
+    Rng rng(0xC4EE);
+    const float length = float(out.size()) / rate;
+    std::vector<float> bed(out.size());
+    // The crowd: broad noise bands whose loudness drifts like many voices.
+    std::array<BandPass, 3> bands = {BandPass(420.0f, 0.8f, rate), BandPass(950.0f, 0.9f, rate),
+                                     BandPass(2100.0f, 1.1f, rate)};
+    const std::array<float, 3> weights = {1.0f, 0.8f, 0.3f};
+    std::array<std::pair<float, float>, 3> drift;  // slow loudness swings: rate in Hz, phase
+    for (auto& [hz, at] : drift) {
+        hz = rng.Range(1.5f, 6.0f);
+        at = rng.Range(0.0f, kTwoPi);
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / rate;
+        float murmur = 0.0f;
+        for (const auto& [hz, at] : drift) murmur += std::sin(kTwoPi * hz * t + at) / 3.0f;
+        float x = 0.0f;
+        for (std::size_t b = 0; b < bands.size(); ++b) x += bands[b](rng.Signed()) * weights[b];
+        const float swell = 0.15f + 0.85f * Smooth(t / 0.7f);
+        const float fade = Smooth((length - t) / 1.0f);
+        bed[i] = x * (0.75f + 0.25f * murmur) * swell * fade;
+    }
+    std::vector<Shout> shouts;
+    for (int i = 0; i < 16; ++i) {
+        const bool ah = rng.Unit() < 0.6f;
+        shouts.push_back({rng.Range(0.1f, 1.9f), rng.Range(0.35f, 0.9f), rng.Range(170.0f, 420.0f),
+                          ah ? 800.0f : 500.0f, ah ? 1250.0f : 1000.0f, rng.Range(0.5f, 1.0f)});
+    }
+    for (const Shout& s : shouts) {
+        BandPass low(s.f1, 5.0f, rate);
+        BandPass high(s.f2, 6.0f, rate);
+        float phase = 0.0f;
+        const std::size_t first = std::size_t(s.start * rate);
+        const std::size_t count = std::size_t(s.duration * rate);
+        for (std::size_t k = 0; k < count && first + k < out.size(); ++k) {
+            const float t = float(k) / rate;
+            const float glide = 1.0f + 0.18f * std::sin(3.14159f * t / s.duration);
+            const float freq = s.pitch * glide * (1.0f + 0.02f * std::sin(kTwoPi * 5.0f * t));
+            phase += freq / rate;
+            phase -= std::floor(phase);
+            const float voice = 2.0f * phase - 1.0f;
+            const float sung = low(voice) + 0.6f * high(voice);
+            bed[first + k] += sung * s.level * 0.9f * Envelope(t, 0.05f, 0.25f, s.duration);
+        }
+    }
+    std::copy(bed.begin(), bed.end(), out.begin());
+    Normalise(out, 0.85f);
+}
+
+// A boot on the ball: a low thump falling in pitch, a leathery slap and a short click.
+void BallTouch(std::span<float> out, float rate) {
+    Rng rng(0xB411);
+    BandPass slap(1200.0f, 1.5f, rate);
+    const float length = float(out.size()) / rate;
+    float phase = 0.0f;
+    float last = 0.0f;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / rate;
+        const float freq = 65.0f + 85.0f * std::exp(-t / 0.03f);
+        phase += kTwoPi * freq / rate;
+        const float thump = std::sin(phase) * std::exp(-t / 0.035f);
+        const float noise = rng.Signed();
+        const float click = (noise - last) * 0.5f * std::exp(-t / 0.004f);
+        last = noise;
+        const float leather = slap(noise) * 1.2f * std::exp(-t / 0.012f);
+        out[i] = (thump + click * 0.6f + leather) * Envelope(t, 0.0015f, 0.01f, length);
+    }
+    Normalise(out, 0.9f);
+}
+
+// A crisp tick: two high partials that die within a few milliseconds.
+void Click(std::span<float> out, float rate) {
+    Rng rng(0xC11C);
+    const float length = float(out.size()) / rate;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / rate;
+        const float tone = std::sin(kTwoPi * 2200.0f * t) + 0.5f * std::sin(kTwoPi * 3900.0f * t);
+        const float burst = rng.Signed() * std::exp(-t / 0.0008f);
+        out[i] = (tone * std::exp(-t / 0.005f) + burst * 0.5f) * Envelope(t, 0.0003f, 0.003f, length);
+    }
+    Normalise(out, 0.7f);
+}
+
+constexpr std::array kRecipes = {
+    SoundRecipe{"Whistle_Long", Whistle},
+    SoundRecipe{"Acclaim_GetGoal", Cheer},
+    SoundRecipe{"Ball_Touch", BallTouch},
+    SoundRecipe{"Button_Back", Click},
+};
+
+}  // namespace
+
+std::span<const SoundRecipe> Sounds() {
+    return kRecipes;
+}
+
+}  // namespace assetgen
