@@ -1,0 +1,89 @@
+#pragma once
+// The on-screen joystick. It latches one finger and turns it into a deflection `position`, each
+// axis in [-1, 1], which the ball adds to the keyboard's steering axes.
+//
+// Two modes: as a stick the picture follows the finger within half its size of its rest place and
+// the deflection is that offset; as a touch pad the picture stays put, marks the zone a finger
+// grabs, and the deflection is the finger's offset from where it went down.
+//
+// All joysticks of the process know each other through a registry, so that a finger drives only
+// one of them at a time. Positions and rects here are pixels from the bottom-left corner, y up.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/gui/retained.hpp"
+#include "engine/input/input.hpp"
+#include "game/common/types.hpp"
+
+namespace touchline {
+
+// The clamp box of the picture's lower-left corner in stick mode.
+class Boundary {
+public:
+    Vec2 min{0.0f};
+    Vec2 max{0.0f};
+};
+
+class Joystick_Script : public engine::Component {
+public:
+    using Rect = engine::ScreenRect;  // here: lower-left corner, y up
+
+    static inline std::string joysticksTag = "joystick";
+    static inline std::vector<engine::Ref<Joystick_Script>> joysticks;
+    static inline bool enumeratedJoysticks = false;
+    static inline float tapTimeDelta = 0.3f;
+
+    static constexpr float kFadeLatched = 0.15f;
+    static constexpr float kFadeReleased = 0.025f;
+
+    bool touchPad = false;
+    bool fadeGUI = false;
+    Vec2 deadZone{0.0f};
+    bool normalize = false;
+    int tapCount = -1;
+    Rect touchZone;
+    int lastFingerId = -1;
+    float tapTimeWindow = 0.0f;
+    Vec2 fingerDownPos{0.0f};
+    float firstDeltaTime = 0.0f;
+    engine::Ref<engine::GuiTexture> gui;
+    Rect defaultRect;
+    Boundary guiBoundary;
+    Vec2 guiTouchOffset{0.0f};
+    Vec2 guiCenter{0.0f};
+    Vec2 position{0.0f};
+
+    Joystick_Script() = default;
+    // The mode shapes the set-up at creation, before the scene could set the field: a touch pad
+    // is made with AddComponent<Joystick_Script>(true). The object's screen texture (picture,
+    // anchor and inset) must be in place by then too.
+    explicit Joystick_Script(bool touchPadMode) : touchPad(touchPadMode) {}
+
+    void Awake() override;
+    void Update() override;
+
+    bool isFingerDown() const { return lastFingerId != -1; }
+    // Releases the joystick when `fingerId` is the finger it holds; any other id does nothing.
+    void SetLatchedFinger(int fingerId);
+    // Lets go of the finger and snaps the picture back to rest.
+    void Restart();
+    void Enable() { SetEnabled(true); }
+    void Disable() { SetEnabled(false); }
+    // Authoring step: marks the object with the joystick tag.
+    void Reset();
+
+    // Half-open, as touches on a shared edge must fall in one rect only.
+    static bool RectContains(const Rect& r, Vec2 p);
+
+private:
+    // Fills the registry from the tagged objects; returns an error message, empty on success.
+    std::string CollectJoysticks();
+    void Latch(const engine::Touch& touch);
+    void Follow(const engine::Touch& touch);
+    void ApplyDeadZone();
+    void SetAlpha(float alpha);
+};
+
+}  // namespace touchline

@@ -1,0 +1,56 @@
+// The ball's GUI pass: the score bar at the top centre and the match clock. The clock is paced by
+// GUI passes, not by elapsed time, and ends the match by raising the halt counter when it runs out.
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/gui/gui.hpp"
+#include "game/ball/sphere.hpp"
+#include "game/match/goal_script.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/presentation/camera_script.hpp"
+
+namespace touchline {
+
+namespace {
+
+// Below ten a leading zero; ten minutes and more show as "10:00".
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+}  // namespace
+
+std::string Sphere::ClockText(int seconds) {
+    return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
+}
+
+void Sphere::OnGUI() {
+    engine::GuiStyle style;
+    style.alignment = engine::TextAnchor::MiddleCenter;
+    style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    style.fontSize = 40;  // not scaled with the screen
+    style.font = font;
+
+    if (Goal_Script::statefalg == 0) {
+        engine::Gui& gui = world().gui();
+        const float centre = static_cast<float>(world().screen().width / 2);
+        const float s = Camera_Script::scals;
+        const engine::ScreenRect bar{centre + s * -180.0f * 0.8f, s * 20.0f * 0.8f, s * 360.0f * 0.8f,
+                                     s * 50.0f * 0.8f};
+        gui.DrawTexture(bar, score);
+        const int home = ingame ? ingame->score_local : 0;
+        const int away = ingame ? ingame->score_visiting : 0;
+        const std::string text =
+            ClockText(times) + " / " + std::to_string(home) + ":" + std::to_string(away);
+        gui.Button(bar, text, style);  // shows the text; a press does nothing
+    }
+
+    flag = flag + 1 == kClockPassWrap ? 0 : flag + 1;
+    if (times <= 0) {
+        if (Goal_Script::statefalg == 0) Goal_Script::statefalg = 1;
+    } else if (flag == 0 && Goal_Script::statefalg == 0) {
+        --times;
+    }
+}
+
+}  // namespace touchline

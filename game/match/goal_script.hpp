@@ -1,0 +1,48 @@
+#pragma once
+// Inside each goal: counts the goal, pays the home side's gold, cheers, and bulges the net around
+// the ball. It also owns the process-wide halt counter that the whole match reads.
+#include <vector>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/common/types.hpp"
+
+namespace touchline {
+
+class Sphere;
+class InGameState_Script;
+
+class Goal_Script : public engine::Component {
+public:
+    // 0 while the match runs; nonzero while it is halted (full time or pause). Each goal adds 1 a
+    // frame while nonzero, up to kHaltCap; the result screen shows from 150.
+    static inline int statefalg = 0;
+    static constexpr int kHaltCap = 1000;
+    static constexpr int kGoldPerGoal = 10;
+    static constexpr float kNetReach = 3.0f;  // vertices this close to the ball bulge
+    static constexpr float kNetDrag = 3.0f;   // the ball's drag while the net holds it
+
+    engine::Ref<engine::AudioSource> _audioSource;
+    engine::Ref<Sphere> sphere;
+    engine::Ref<engine::GameObject> goalKeeper;  // this goal's keeper; his tag tells whose goal
+    engine::Ref<InGameState_Script> ingame;
+    engine::Ref<engine::MeshRenderer> red;       // the net: its object's space and its mesh
+    std::vector<Vec3> arrayOriginalVertices;     // the net at start, in the net's local space
+
+    // Hands the component its net and records the net's rest shape from the mesh.
+    void SetNet(engine::MeshRenderer& net);
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+
+private:
+    void DeformNet(engine::Collider& ball);
+    void CopyOriginalVertices();
+};
+
+}  // namespace touchline

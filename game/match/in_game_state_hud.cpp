@@ -1,0 +1,126 @@
+// The match's GUI pass: the pause icon, and the result screen that doubles as the pause screen.
+// Written like any immediate GUI: the same calls in both passes, clicks come back in the layout
+// pass, drawing is recorded in the repaint pass.
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/gui/gui.hpp"
+#include "engine/host/host_bridge.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/ball/sphere.hpp"
+#include "game/frontend/menu.hpp"
+#include "game/match/goal_script.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/presentation/camera_script.hpp"
+
+namespace touchline {
+
+namespace {
+
+// The halt counter from which the result (or pause) screen is up.
+constexpr int kResultScreenFrom = 150;
+constexpr int kFrontEndScene = 0;
+
+// Top-right corner, scaled with the screen like the panel.
+engine::ScreenRect PauseIconRect(const engine::Texture* icon, float screenWidth) {
+    const float s = Camera_Script::scals;
+    const float pw = icon ? static_cast<float>(icon->width()) : 0.0f;
+    const float ph = icon ? static_cast<float>(icon->height()) : 0.0f;
+    return {screenWidth - s * pw - 20.0f, 20.0f, s * pw, s * ph};
+}
+
+}  // namespace
+
+void InGameState_Script::OnGUI() {
+    if (Goal_Script::statefalg >= kResultScreenFrom) DrawResultScreen();
+    DrawPauseIcon();
+}
+
+void InGameState_Script::DrawResultScreen() {
+    engine::Gui& gui = world().gui();
+    const float W = static_cast<float>(world().screen().width);
+    const float H = static_cast<float>(world().screen().height);
+    const float w2 = static_cast<float>(world().screen().width / 2);
+    const float h2 = static_cast<float>(world().screen().height / 2);
+    const float s = Camera_Script::scals;
+
+    gui.DrawTexture({0.0f, 0.0f, W, H}, di);
+    const engine::ScreenRect panel{w2 + s * -260.0f * 1.2f, h2 + s * -150.0f * 1.2f, s * 520.0f * 1.2f,
+                                   s * 300.0f * 1.2f};
+    gui.DrawTexture(panel, bai);
+    if (cups) {
+        const float cw = static_cast<float>(cups->width());
+        const float ch = static_cast<float>(cups->height());
+        gui.DrawTexture({panel.x - s * cw * 0.4f, panel.y - s * ch * 0.4f, s * cw * 0.8f, s * ch * 0.8f}, cups);
+    }
+
+    engine::GuiStyle style;
+    style.alignment = engine::TextAnchor::MiddleCenter;
+    style.textColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    style.font = font;
+    style.fontSize = 60;
+    const char* title = "TIE";
+    if (pauseflag != 0) {
+        title = "PAUSE";
+    } else if (score_local < score_visiting) {
+        title = "LOSE";
+    } else if (score_local > score_visiting) {
+        title = "WIN";
+    }
+    // The texts are drawn as buttons that do nothing when clicked.
+    gui.Button({w2, h2 - 120.0f, 40.0f, 40.0f}, title, style);
+
+    style.fontSize = 40;
+    gui.Button({w2 - 150.0f, h2 - 60.0f, 40.0f, 40.0f}, "LOCAL", style);
+    gui.Button({w2 + 150.0f, h2 - 60.0f, 40.0f, 40.0f}, "VISITING", style);
+    gui.Button({w2 - 150.0f, h2, 40.0f, 40.0f}, std::to_string(score_local), style);
+    gui.Button({w2 + 150.0f, h2, 40.0f, 40.0f}, std::to_string(score_visiting), style);
+    gui.Button({w2, h2, 40.0f, 40.0f}, ":", style);
+
+    style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::ScreenRect start{w2 - 200.0f, h2 + 60.0f, 150.0f, 70.0f};
+    gui.DrawTexture(start, blacks);
+    if (gui.Button(start, "START", style)) PressStart();
+
+    const engine::ScreenRect quit{w2 + 50.0f, h2 + 60.0f, 150.0f, 70.0f};
+    gui.DrawTexture(quit, blacks);
+    if (gui.Button(quit, "QUIT", style)) PressQuit();
+}
+
+void InGameState_Script::DrawPauseIcon() {
+    engine::Gui& gui = world().gui();
+    const engine::ScreenRect rect = PauseIconRect(pause, static_cast<float>(world().screen().width));
+    if (pauseflag == 0) gui.DrawTexture(rect, pause);
+    // An invisible button over the icon takes the press.
+    if (pauseflag == 0 && gui.Button(rect, "", engine::GuiStyle{})) {
+        Goal_Script::statefalg = kResultScreenFrom;
+        pauseflag = 1;
+    }
+}
+
+void InGameState_Script::PressStart() {
+    Goal_Script::statefalg = 0;
+    if (pauseflag != 0) {
+        // Resume: score and clock stay as they were.
+        pauseflag = 0;
+    } else {
+        // Play again from a fresh kick-off.
+        score_local = 0;
+        score_visiting = 0;
+        Sphere::times = Sphere::MatchStartSeconds();
+        state = InGameState::KICK_OFF;
+    }
+    if (auto* rb = sphere->gameObject().GetComponent<engine::Rigidbody>()) rb->isKinematic = false;
+}
+
+void InGameState_Script::PressQuit() {
+    Menu::positon = 0;
+    Goal_Script::statefalg = 0;
+    Menu::flag = 1;
+    Sphere::times = Sphere::MatchStartSeconds();
+    world().host().CallStatic("callAD");
+    world().scenes().LoadScene(kFrontEndScene);
+}
+
+}  // namespace touchline

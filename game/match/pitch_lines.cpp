@@ -1,0 +1,29 @@
+#include "game/match/pitch_lines.hpp"
+
+#include "game/ball/sphere.hpp"
+#include "game/common/tags.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/players/player_script.hpp"
+
+namespace touchline::pitch_lines {
+
+namespace {
+constexpr float kStrayUnselectableSeconds = 0.5f;
+}
+
+InGameState_Script* FindReferee(engine::World& world) {
+    engine::GameObject* camera = world.FindWithTag(tags::kMainCamera);
+    return camera ? camera->GetComponent<InGameState_Script>() : nullptr;
+}
+
+void SendBackStrayPlayer(engine::GameObject& object, const InGameState_Script& referee, const Sphere& ball) {
+    if (!object.CompareTag(tags::kHomePlayer) && !object.CompareTag(tags::kAwayPlayer)) return;
+    if (referee.state != InGameState::PLAYING || ball.owner == &object) return;
+    auto* p = object.GetComponent<Player_Script>();
+    if (!p) return;
+    p->temporallyUnselectable = true;
+    p->timeToBeSelectable = kStrayUnselectableSeconds;
+    p->state = Player_State::GO_ORIGIN;
+}
+
+}  // namespace touchline::pitch_lines

@@ -1,0 +1,20 @@
+#pragma once
+// The home team's eight formations: for each formation row and shirt digit 0 to 9, the slot on
+// the pitch. The back line stands at z = -38, midfield between z = -12 and 20, the forwards at
+// z = 36; the team attacks +z.
+#include <array>
+
+#include "game/common/types.hpp"
+
+namespace touchline {
+
+inline constexpr int kFormationCount = 8;
+inline constexpr int kFormationSlots = 10;
+inline constexpr float kFormationHeight = 0.25f;  // every slot stands at this height
+
+using FormationTable = std::array<std::array<Vec3, kFormationSlots>, kFormationCount>;
+
+// The table, one row per formation in the order of the menu's formation tiles.
+FormationTable MakeFormationTable();
+
+}  // namespace touchline

@@ -1,0 +1,133 @@
+#include "tests/game/players/player_fixture.hpp"
+
+#include <algorithm>
+
+#include "engine/animation/animation.hpp"
+#include "engine/animation/animation_clip.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/log/log.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/common/tags.hpp"
+#include "game/frontend/menu.hpp"
+#include "game/match/goal_script.hpp"
+#include "game/presentation/camera_script.hpp"
+
+namespace touchline::test {
+
+namespace {
+
+struct ClipSpec {
+    const char* name;
+    float length;
+    engine::WrapMode wrap;
+};
+constexpr ClipSpec kClips[] = {
+    {"reposo", 1.0f, engine::WrapMode::Loop},          {"corriendo", 0.8f, engine::WrapMode::Loop},
+    {"correr_balon", 0.8f, engine::WrapMode::Loop},    {"arranque", 0.3f, engine::WrapMode::Once},
+    {"arranque_balon", 0.3f, engine::WrapMode::Once},  {"pase", 1.0f, engine::WrapMode::Once},
+    {"tiro", 1.0f, engine::WrapMode::Once},            {"cambio_sentido", 0.6f, engine::WrapMode::Once},
+    {"entrada", 0.8f, engine::WrapMode::Once},         {"retroceder_bucle", 0.5f, engine::WrapMode::Once},
+};
+
+void ResetStatics() {
+    Goal_Script::statefalg = 0;
+    Menu::positon = 0;
+    Menu::diff = 0.0f;
+    Player_Script::choosemode = 3;
+    Sphere::times = 300;
+    InGameState_Script::golden = 0;
+    Camera_Script::perst_x = 0.0f;
+    Camera_Script::perst_y = 0.0f;
+    Camera_Script::map_wied = 0.0f;
+    Camera_Script::map_height = 0.0f;
+}
+
+}  // namespace
+
+void PlayerFixture::SetUp() {
+    ResetStatics();
+    world.log().KeepRecent(256);
+
+    auto& resources = world.resources();
+    selfMarker = &resources.Add(std::make_unique<engine::Texture>("self", 8, 8));
+    dianMarker = &resources.Add(std::make_unique<engine::Texture>("dian", 6, 6));
+    ballsMarker = &resources.Add(std::make_unique<engine::Texture>("balls", 8, 8));
+    resources.Add(std::make_unique<engine::AudioClip>("Ball_Touch", 0.2f));
+
+    // Behind the home goal, looking up the pitch: its right is +x and its forward +z.
+    cameraObject = &world.CreateObject("Main Camera");
+    cameraObject->SetTag(tags::kMainCamera);
+    cameraObject->transform().SetPosition({0.0f, 20.0f, -70.0f});
+    cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
+    camera = &cameraObject->AddComponent<engine::Camera>();
+    inGame = &cameraObject->AddComponent<InGameState_Script>();
+    inGame->SetEnabled(false);
+
+    ballObject = &world.CreateObject("Ball");
+    ballObject->SetTag(tags::kBall);
+    ballObject->AddComponent<engine::SphereCollider>().radius = 0.11f;
+    ballBody = &ballObject->AddComponent<engine::Rigidbody>();
+    ballBody->mass = 0.45f;
+    ballBody->useGravity = false;
+    ball = &ballObject->AddComponent<Sphere>();
+    ball->SetEnabled(false);
+    PlaceBall({0.0f, 0.3f, 50.0f});
+
+    computerGoal = &world.CreateObject("GoalOfTheHomeTeam");
+    computerGoal->transform().SetPosition({0.0f, 0.25f, -55.9f});
+}
+
+Player_Script& PlayerFixture::AddPlayer(const std::string& name, const char* tag, Vec3 feet, float yawDegrees) {
+    engine::GameObject& o = world.CreateObject(name);
+    o.SetTag(tag);
+    o.transform().SetPosition(feet);
+    o.transform().SetRotation(engine::AngleAxis(yawDegrees, engine::kUp));
+
+    engine::GameObject& head = world.CreateObject(name + " head");
+    head.transform().SetParent(&o.transform(), false);
+    head.transform().SetLocalPosition({0.0f, kHeadHeight, 0.0f});
+
+    auto& clips = o.AddComponent<engine::Animation>();
+    for (const ClipSpec& c : kClips) clips.AddClip(engine::AnimationClip::Create(c.name, c.length, c.wrap, {}));
+    auto& body = o.AddComponent<engine::CapsuleCollider>();
+    body.radius = 0.3f;
+    body.height = 2.0f;
+    body.center = {0.0f, 1.0f, 0.0f};
+
+    auto& p = o.AddComponent<Player_Script>();
+    p.Name = name;
+    p.sphere = ball;
+    p.inGame = inGame;
+    p.headTransform = &head;
+    p.goalPosition = computerGoal;
+    p.barTexture = &shotBar;
+    p.barStaminaTexture = &staminaBar;
+    return p;
+}
+
+void PlayerFixture::Selectable(Player_Script& p) {
+    p.timeToBeSelectable = -1.0f;
+    p.temporallyUnselectable = false;
+}
+
+void PlayerFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Frame(kDt);
+}
+
+void PlayerFixture::PlaceBall(Vec3 position) {
+    ballObject->transform().SetPosition(position);
+    ballBody->SetVelocity(Vec3(0.0f));
+}
+
+Vec3 PlayerFixture::AtFeet(const Player_Script& p) const {
+    const engine::Transform& t = p.transform();
+    return t.position() + t.forward() * 0.35f + Vec3(0.0f, 0.5f, 0.0f);
+}
+
+int PlayerFixture::TouchSounds() {
+    const auto& played = world.audio().recorder()->played();
+    return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                          [](const auto& p) { return p.clip == "Ball_Touch"; }));
+}
+
+}  // namespace touchline::test
