@@ -32,15 +32,25 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
+    // The flag reaches every component below this object, and only those whose liveness it
+    // changes hear of it: under an inactive parent nothing changes.
+    std::vector<std::pair<Ref<Component>, bool>> below;
+    CollectComponents(below);
     active_ = active;
-    for (const auto& c : components_) {
-        if (c->destroyed_ || !c->enabled_) continue;
-        if (active) {
-            c->OnEnable();
-        } else {
-            c->OnDisable();
-        }
+    for (const auto& [ref, wasLive] : below) {
+        Component* c = ref.get();
+        if (c == nullptr) continue;  // destroyed by an earlier callback
+        const bool live = c->isActiveAndEnabled();
+        if (wasLive && !live) c->OnDisable();
+        if (!wasLive && live) c->OnEnable();
     }
+}
+
+void GameObject::CollectComponents(std::vector<std::pair<Ref<Component>, bool>>& out) const {
+    for (const auto& c : components_) {
+        if (!c->destroyed_) out.emplace_back(c.get(), c->isActiveAndEnabled());
+    }
+    for (const Transform* child : transform_.children()) child->gameObject().CollectComponents(out);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

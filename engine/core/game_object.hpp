@@ -65,6 +65,9 @@ public:
 private:
     friend class World;
     void Attach(std::unique_ptr<Component> component);
+    // The components of this object and of those below it that are not destroyed, each paired
+    // with whether it gets callbacks now.
+    void CollectComponents(std::vector<std::pair<Ref<Component>, bool>>& out) const;
 
     World& world_;
     std::string name_;

@@ -174,7 +174,7 @@ void World::Frame(float dt) {
     StartPending();
     StepPhysics(dt);
     ForEachLive([](Component& c) { c.Update(); });
-    routines_->ResumeFrame(time_.time);
+    routines_->ResumeFrame(time_);
     animation_->Sample(dt);
     ForEachLive([](Component& c) { c.LateUpdate(); });
     if (renderer_ != nullptr) renderer_->DrawScene(*this);
@@ -184,7 +184,7 @@ void World::Frame(float dt) {
         gui_->EndPass();
     }
     if (renderer_ != nullptr) renderer_->DrawGuiAndPresent(*this);
-    routines_->ResumeEndOfFrame(time_.time);
+    routines_->ResumeEndOfFrame(time_);
     FreeDestroyed();
     scenes_->EndOfFrame();
 }

@@ -10,6 +10,8 @@
 
 #include "engine/resources/resources.hpp"
 
+// Static, so the window backend can compile its own copy of the decoder beside this one.
+#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>

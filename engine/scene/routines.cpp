@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/world.hpp"
+
 namespace engine {
 
 Routines::~Routines() {
@@ -11,7 +13,7 @@ Routines::~Routines() {
 void Routines::Start(Component& owner, Routine routine) {
     Running r{Ref<Component>(&owner), routine.release()};
     if (!r.handle) return;
-    Resume(r, now_);
+    Resume(r, owner.world().time());
     if (r.handle.done()) {
         r.handle.destroy();
         return;
@@ -25,24 +27,29 @@ void Routines::StopAll(Component& owner) {
     }
 }
 
-void Routines::Resume(Running& r, double now) {
+void Routines::Resume(Running& r, const Time& clock) {
     r.handle.resume();
-    if (!r.handle.done() && r.handle.promise().wait == RoutineWait::Seconds) {
-        r.handle.promise().wakeAt = now + r.handle.promise().seconds;
-    }
+    if (r.handle.done()) return;
+    auto& p = r.handle.promise();
+    p.waitedFrom = clock.frameCount;
+    if (p.wait == RoutineWait::Seconds) p.wakeAt = clock.time + p.seconds;
 }
 
-void Routines::ResumeWhere(RoutineWait kind, double now) {
-    now_ = now;
+void Routines::ResumeWhere(RoutineWait kind, const Time& clock) {
     // Routines started while these run wait for the next round.
     const std::size_t n = running_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Running r = running_[i];
         if (!r.owner || r.handle.done()) continue;
         auto& p = r.handle.promise();
-        const bool due = p.wait == kind || (kind == RoutineWait::NextFrame && p.wait == RoutineWait::Seconds && now >= p.wakeAt);
+        // A wait begun earlier in this frame (in Start or Update, say) is for a later frame.
+        const bool laterFrame = p.waitedFrom < clock.frameCount;
+        const bool due = kind == RoutineWait::EndOfFrame
+                             ? p.wait == RoutineWait::EndOfFrame
+                             : laterFrame && (p.wait == RoutineWait::NextFrame ||
+                                              (p.wait == RoutineWait::Seconds && clock.time >= p.wakeAt));
         if (!due || !r.owner->isActiveAndEnabled()) continue;
-        Resume(r, now);
+        Resume(r, clock);
     }
     std::erase_if(running_, [](Running& r) {
         if (r.owner && !r.handle.done()) return false;
@@ -51,7 +58,7 @@ void Routines::ResumeWhere(RoutineWait kind, double now) {
     });
 }
 
-void Routines::ResumeFrame(double now) { ResumeWhere(RoutineWait::NextFrame, now); }
-void Routines::ResumeEndOfFrame(double now) { ResumeWhere(RoutineWait::EndOfFrame, now); }
+void Routines::ResumeFrame(const Time& clock) { ResumeWhere(RoutineWait::NextFrame, clock); }
+void Routines::ResumeEndOfFrame(const Time& clock) { ResumeWhere(RoutineWait::EndOfFrame, clock); }
 
 }  // namespace engine

@@ -5,13 +5,16 @@
 //   world.routines().Start(*this, Blink(...));
 //
 // A routine runs at once up to its first co_await, then resumes once a frame (after Update) or at
-// the end of the frame. It stops for good when its owner component is destroyed.
+// the end of the frame. NextFrame, and a wait for seconds, never resume in the frame that began
+// the wait. It stops for good when its owner component is destroyed.
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/time.hpp"
 
 namespace engine {
 
@@ -23,6 +26,7 @@ public:
         RoutineWait wait = RoutineWait::NextFrame;
         double wakeAt = 0.0;
         float seconds = 0.0f;
+        std::uint64_t waitedFrom = 0;  // the frame the wait began in
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -74,8 +78,8 @@ public:
     void StopAll(Component& owner);
 
     // Called by the world.
-    void ResumeFrame(double now);
-    void ResumeEndOfFrame(double now);
+    void ResumeFrame(const Time& clock);
+    void ResumeEndOfFrame(const Time& clock);
     std::size_t count() const { return running_.size(); }
 
 private:
@@ -83,11 +87,10 @@ private:
         Ref<Component> owner;
         std::coroutine_handle<Routine::promise_type> handle;
     };
-    void Resume(Running& r, double now);
-    void ResumeWhere(RoutineWait kind, double now);
+    static void Resume(Running& r, const Time& clock);
+    void ResumeWhere(RoutineWait kind, const Time& clock);
 
     std::vector<Running> running_;
-    double now_ = 0.0;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/backend/sdl_gles/asset_files.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/log/log.hpp"
@@ -115,7 +115,7 @@ TEST_F(AssetDirTest, LoadersTakeSizesAndLengthsFromTheFiles) {
     ASSERT_TRUE(SavePng((root_ / "textures" / "hud" / "bar.png").string(), image));
 
     Resources resources(log_);
-    InstallAssetFileLoaders(resources, root_.string());
+    InstallAssetLoaders(resources, root_);
     const Texture* texture = resources.Load<Texture>("hud/bar");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 6);

@@ -2,6 +2,10 @@
 // at its size, the sounds are audible and clean, and the loaders report sizes, lengths and
 // missing paths as the game expects.
 #include <gtest/gtest.h>
+// The test decodes the pictures itself, with a private copy of the decoder.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/sdl_gles/asset_files.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 
@@ -35,7 +35,7 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    const std::string file = AudioFile(assetRoot_, path);
+    const std::string file = AudioFile(assetRoot_, path).string();
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk == nullptr) log_.Error("cannot read sound \"" + file + "\": " + Mix_GetError());
     chunks_[path] = chunk;  // a failure is remembered too, so it is reported once

@@ -1,6 +1,6 @@
 #include "engine/backend/sdl_gles/image_io.hpp"
 
-#define STBI_STATIC
+#define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -18,11 +18,6 @@ std::optional<RgbaImage> LoadPng(const std::string& path) {
     image.pixels.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 4);
     stbi_image_free(data);
     return image;
-}
-
-bool ReadPngSize(const std::string& path, int& width, int& height) {
-    int channels = 0;
-    return stbi_info(path.c_str(), &width, &height, &channels) != 0;
 }
 
 bool SavePng(const std::string& path, const RgbaImage& image) {

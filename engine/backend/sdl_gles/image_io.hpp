@@ -14,8 +14,6 @@ struct RgbaImage {
 };
 
 std::optional<RgbaImage> LoadPng(const std::string& path);
-// The size from the file's header, without decoding it.
-bool ReadPngSize(const std::string& path, int& width, int& height);
 bool SavePng(const std::string& path, const RgbaImage& image);
 
 }  // namespace engine

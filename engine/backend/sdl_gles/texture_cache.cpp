@@ -1,6 +1,6 @@
 #include "engine/backend/sdl_gles/texture_cache.hpp"
 
-#include "engine/backend/sdl_gles/asset_files.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
@@ -45,7 +45,7 @@ TextureCache::~TextureCache() {
 
 GLuint TextureCache::Get(const Texture& texture) {
     if (auto it = textures_.find(texture.path()); it != textures_.end()) return it->second;
-    const std::string file = TextureFile(assetRoot_, texture.path());
+    const std::string file = TextureFile(assetRoot_, texture.path()).string();
     GLuint id = 0;
     if (std::optional<RgbaImage> image = LoadPng(file)) {
         Premultiply(*image);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.hpp"
-#include "engine/backend/sdl_gles/asset_files.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
@@ -23,7 +23,7 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     : world_(world),
       window_(std::make_unique<Window>(options)),
       renderer_(std::make_unique<GlesRenderer>(*window_, options.assetRoot, world.log())) {
-    InstallAssetFileLoaders(world_.resources(), options.assetRoot);
+    InstallAssetLoaders(world_.resources(), options.assetRoot);
     world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
     world_.SetRenderer(renderer_.get());
     SyncSurface();
