@@ -32,8 +32,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
-    // The flag reaches every component below this object, and only those whose liveness it
-    // changes hear of it: under an inactive parent nothing changes.
+    // The flag reaches every component below this object; only those it turns on or off hear of
+    // it, so under an inactive parent none do.
     std::vector<std::pair<Ref<Component>, bool>> below;
     CollectComponents(below);
     active_ = active;

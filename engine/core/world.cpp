@@ -27,7 +27,7 @@ World::World()
       audio_(std::make_unique<Audio>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<Routines>()),
-      host_(std::make_unique<DesktopHost>(*log_, "Touchline")) {}
+      host_(std::make_unique<DesktopHost>(*log_, TOUCHLINE_HOST_ACTIVITY_CLASS)) {}
 
 World::~World() {
     // Components may touch subsystems as they go, so objects go first.

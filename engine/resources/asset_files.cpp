@@ -10,11 +10,6 @@
 
 #include "engine/resources/resources.hpp"
 
-// Static, so the window backend can compile its own copy of the decoder beside this one.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace engine {
 
@@ -38,6 +33,26 @@ std::uint32_t Le32(const unsigned char* b) {
 }
 std::uint16_t Le16(const unsigned char* b) {
     return std::uint16_t(b[0] | b[1] << 8);
+}
+std::uint32_t Be32(const unsigned char* b) {
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+}
+
+// A PNG's size from its header: the signature, then the IHDR chunk with width and height first.
+bool ReadPngSize(const fs::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, head) || std::string_view(reinterpret_cast<char*>(head) + 12, 4) != "IHDR") {
+        return false;
+    }
+    const std::uint32_t w = Be32(head + 16);
+    const std::uint32_t h = Be32(head + 20);
+    if (w == 0 || h == 0 || w > 1u << 24 || h > 1u << 24) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 }  // namespace
@@ -112,11 +127,8 @@ void InstallAssetLoaders(Resources& resources, const fs::path& assetRoot) {
     resources.SetLoader<Texture>([assetRoot](const std::string& path) -> std::unique_ptr<Resource> {
         int width = 0;
         int height = 0;
-        int channels = 0;
         const fs::path file = TextureFile(assetRoot, path);
-        if (!IsFile(file) || stbi_info(file.string().c_str(), &width, &height, &channels) == 0) {
-            return nullptr;
-        }
+        if (!IsFile(file) || !ReadPngSize(file, width, height)) return nullptr;
         return std::make_unique<Texture>(path, width, height);
     });
     resources.SetLoader<AudioClip>([assetRoot](const std::string& path) -> std::unique_ptr<Resource> {

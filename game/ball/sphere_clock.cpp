@@ -1,5 +1,6 @@
 // The ball's GUI pass: the score bar at the top centre and the match clock. The clock is paced by
 // GUI passes, not by elapsed time, and ends the match by raising the halt counter when it runs out.
+#include <cstdio>
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -11,17 +12,11 @@
 
 namespace touchline {
 
-namespace {
-
 // Below ten a leading zero; ten minutes and more show as "10:00".
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-}  // namespace
-
 std::string Sphere::ClockText(int seconds) {
-    return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
 }
 
 void Sphere::OnGUI() {
@@ -40,8 +35,8 @@ void Sphere::OnGUI() {
         gui.DrawTexture(bar, score);
         const int home = ingame ? ingame->score_local : 0;
         const int away = ingame ? ingame->score_visiting : 0;
-        const std::string text =
-            ClockText(times) + " / " + std::to_string(home) + ":" + std::to_string(away);
+        char text[48];
+        std::snprintf(text, sizeof text, "%s / %d:%d", ClockText(times).c_str(), home, away);
         gui.Button(bar, text, style);  // shows the text; a press does nothing
     }
 

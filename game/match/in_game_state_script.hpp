@@ -36,6 +36,14 @@ public:
     static constexpr float kHoldSeconds = 2.0f;
     static constexpr float kKickOffCountdown = 1.5f;
     static constexpr float kComputerAimSeconds = 3.0f;
+    // The set pieces' kicks: continuous forces applied to the ball for one physics step.
+    static constexpr float kThrowInForward = 4000.0f;
+    static constexpr float kThrowInUp = 1300.0f;
+    static constexpr float kCornerForward = 7000.0f;
+    static constexpr float kCornerUp = 3300.0f;
+    static constexpr float kGoalKickMinForward = 5000.0f;
+    static constexpr float kGoalKickMaxForward = 12000.0f;
+    static constexpr float kGoalKickUp = 3000.0f;
 
     const engine::Texture* cup = nullptr;
     const engine::Texture* di = nullptr;      // result screen backdrop

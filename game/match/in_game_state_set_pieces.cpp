@@ -15,13 +15,6 @@ namespace touchline {
 
 namespace {
 
-constexpr float kThrowForward = 4000.0f;
-constexpr float kThrowUp = 1300.0f;
-constexpr float kCornerForward = 7000.0f;
-constexpr float kCornerUp = 3300.0f;
-constexpr float kGoalKickMinForward = 5000.0f;
-constexpr float kGoalKickMaxForward = 12000.0f;
-constexpr float kGoalKickUp = 3000.0f;
 constexpr float kReleaseAt = 0.5f;  // normalised time of the clip at which the ball leaves
 constexpr float kThrowPoseTime = 0.1f;
 constexpr float kAimDegreesPerDeflection = 10.0f;
@@ -164,7 +157,7 @@ void InGameState_Script::StepThrowInThrow() {
         sphere->transform().SetPosition(HandPosition(taker));
     }
     if (ReleaseDue(rb, anim, "saque_banda")) {
-        Release(rb, taker.transform().forward() * kThrowForward + Vec3(0.0f, kThrowUp, 0.0f));
+        Release(rb, taker.transform().forward() * kThrowInForward + Vec3(0.0f, kThrowInUp, 0.0f));
     }
     if (!anim.IsPlaying("saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
 }

@@ -2,11 +2,15 @@
 // at its size, the sounds are audible and clean, and the loaders report sizes, lengths and
 // missing paths as the game expects.
 #include <gtest/gtest.h>
-// The test decodes the pictures itself, with a private copy of the decoder.
+// The test decodes the pictures itself, with a private copy of the decoder (whose code trips
+// GCC's flow analysis in optimised builds).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 #include <unistd.h>
 
 #include <algorithm>

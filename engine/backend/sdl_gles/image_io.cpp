@@ -1,5 +1,8 @@
 #include "engine/backend/sdl_gles/image_io.hpp"
 
+// stb's code trips GCC's flow analysis in optimised builds; it is not ours to change.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
@@ -7,6 +10,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace engine {
 

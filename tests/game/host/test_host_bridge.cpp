@@ -52,7 +52,9 @@ TEST_F(HostBridgeTest, AddgoldsTakesOnlyAWholeThirtyTwoBitAmount) {
         EXPECT_EQ(Menu::showmessage, 0);  // the dialog closes whatever came
         // A valid reward is saved at once; a rejected one leaves the store alone.
         EXPECT_EQ(world.store().HasKey("golden"), c.accepted);
-        if (c.accepted) EXPECT_EQ(world.store().GetInt("golden"), c.expected);
+        if (c.accepted) {
+            EXPECT_EQ(world.store().GetInt("golden"), c.expected);
+        }
     }
 }
 

@@ -90,7 +90,9 @@ TEST_P(ResultTitleTest, ShowsTheOutcomeAndTheScore) {
     EXPECT_EQ(title->fontSize, 60);
     EXPECT_EQ(title->textColor, Vec4(0, 0, 0, 1));
     for (const char* other : {"WIN", "LOSE", "TIE", "PAUSE"}) {
-        if (std::string(other) != c.title) EXPECT_EQ(Text(other), nullptr) << other;
+        if (std::string(other) != c.title) {
+            EXPECT_EQ(Text(other), nullptr) << other;
+        }
     }
     const engine::DrawCommand* local = Text(std::to_string(c.local).c_str());
     ASSERT_NE(local, nullptr);

@@ -1,0 +1,99 @@
+// The log: plain and error lines, to a file, to stderr when asked, and a bounded memory of them.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/log/log.hpp"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string dir = (fs::temp_directory_path() / "touchline-log-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        dir_ = dir;
+        path_ = (dir_ / "touchline.log").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string FileText() const {
+        std::ifstream in(path_);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(LogFileTest, WritesPlainAndErrorLinesAndAppendsAcrossRuns) {
+    {
+        Log log;
+        ASSERT_TRUE(log.Open(path_, false));
+        log.Info("match started");
+        log.Error("missing resource \"score\"");
+        // An error is flushed at once, and the plain line before it goes with it.
+        EXPECT_EQ(FileText(), "match started\nerror: missing resource \"score\"\n");
+        log.Write(Log::Level::Plain, "goal");
+        log.Flush();
+        EXPECT_EQ(FileText(), "match started\nerror: missing resource \"score\"\ngoal\n");
+        EXPECT_EQ(log.errorCount(), 1u);
+    }
+    Log again;
+    ASSERT_TRUE(again.Open(path_, false));
+    again.Info("second run");
+    again.Flush();
+    EXPECT_EQ(FileText(), "match started\nerror: missing resource \"score\"\ngoal\nsecond run\n");
+}
+
+TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogStillWorks) {
+    Log log;
+    log.KeepRecent(4);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(log.Open((dir_ / "no such folder" / "touchline.log").string(), false));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no such folder"), std::string::npos);
+    log.Error("still counted");
+    EXPECT_EQ(log.errorCount(), 1u);
+    EXPECT_TRUE(log.Contains("still counted"));
+}
+
+TEST(Log, EchoesToStderrOnlyWhenAsked) {
+    for (const bool echo : {false, true}) {
+        SCOPED_TRACE(echo ? "echo on" : "echo off");
+        Log log;
+        ASSERT_TRUE(log.Open("", echo));
+        testing::internal::CaptureStderr();
+        log.Info("kick off");
+        log.Error("no scene with index 7");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed, echo ? "kick off\nerror: no scene with index 7\n" : "");
+    }
+}
+
+TEST(Log, KeepsABoundedMemoryOfTheNewestLines) {
+    Log log;
+    log.KeepRecent(4);
+    for (int i = 0; i < 50; ++i) log.Info("line " + std::to_string(i));
+    EXPECT_LE(log.recent().size(), 4u);
+    ASSERT_FALSE(log.recent().empty());
+    EXPECT_EQ(log.recent().back().text, "line 49");
+    EXPECT_FALSE(log.Contains("line 0"));
+    log.Error("boom");
+    EXPECT_EQ(log.recent().back().level, Log::Level::Error);
+
+    Log quiet;  // keeps nothing unless asked
+    quiet.Info("line");
+    EXPECT_TRUE(quiet.recent().empty());
+}
+
+}  // namespace
