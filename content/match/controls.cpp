@@ -1,0 +1,92 @@
+// What the player touches and reads: the on-screen joystick at the bottom left, the pass and shoot
+// buttons at the bottom right, the two score labels, and the object the host sends gold to.
+#include "content/match/match_parts.hpp"
+#include "engine/gui/retained.hpp"
+#include "game/ball/joystick_script.hpp"
+#include "game/ball/pass_pause.hpp"
+#include "game/ball/pass_script.hpp"
+#include "game/ball/shoot_script.hpp"
+#include "game/common/tags.hpp"
+#include "game/host/called.hpp"
+#include "game/host/communicator.hpp"
+
+namespace content::match {
+
+namespace {
+
+using engine::ScreenRect;
+using engine::Vec3;
+
+// Pixels from the anchor, bottom-left coordinates.
+constexpr ScreenRect kStickBase{40.0f, 30.0f, 200.0f, 200.0f};
+constexpr ScreenRect kStickKnob{85.0f, 75.0f, 110.0f, 110.0f};
+constexpr ScreenRect kPassButton{-300.0f, 40.0f, 125.0f, 125.0f};
+constexpr ScreenRect kShootButton{-165.0f, 85.0f, 140.0f, 140.0f};
+
+// A screen picture anchored at (ax, ay) of the screen, in 0..1 from the bottom-left.
+engine::GuiTexture& Picture(engine::World& world, const char* name, const char* texture, float ax, float ay,
+                            ScreenRect inset) {
+    engine::GameObject& o = world.CreateObject(name);
+    o.transform().SetPosition({ax, ay, 0.0f});
+    auto& picture = o.AddComponent<engine::GuiTexture>();
+    picture.texture = world.resources().Load<engine::Texture>(texture);
+    picture.pixelInset = inset;
+    return picture;
+}
+
+void BuildStick(engine::World& world, const MatchCore& core) {
+    engine::GuiTexture& base = Picture(world, "Joystick Base", "joystick_base", 0.0f, 0.0f, kStickBase);
+    base.color = {1.0f, 1.0f, 1.0f, 0.55f};
+    engine::GuiTexture& knob = Picture(world, "Joystick", "controls/joystick_knob", 0.0f, 0.0f, kStickKnob);
+    knob.gameObject().SetTag(touchline::tags::kJoystick);
+    auto& stick = knob.gameObject().AddComponent<touchline::Joystick_Script>();
+    stick.deadZone = {0.08f, 0.08f};
+    stick.normalize = true;
+    core.ball->joystick = &stick;
+}
+
+void BuildButtons(engine::World& world, const MatchCore& core) {
+    engine::GuiTexture& pass = Picture(world, "Pass Button", "controls/pass_button", 1.0f, 0.0f, kPassButton);
+    pass.gameObject().AddComponent<touchline::Pass_Script>().sphere = core.ballObject;
+    pass.gameObject().AddComponent<touchline::Pass_pause>();
+    engine::GuiTexture& shoot = Picture(world, "Shoot Button", "controls/shoot_button", 1.0f, 0.0f, kShootButton);
+    shoot.gameObject().AddComponent<touchline::Shoot_Script>().sphere = core.ballObject;
+    shoot.gameObject().AddComponent<touchline::Pass_pause>();
+}
+
+// Each side's goals in a corner at the top, white on the dark score bar's level.
+engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const char* name, float ax,
+                            engine::TextAnchor anchor, Vec3 offset) {
+    engine::GameObject& o = world.CreateObject(name);
+    o.transform().SetPosition({ax, 1.0f, 0.0f});
+    auto& label = o.AddComponent<engine::GuiText>();
+    label.text = "0";
+    label.font = core.font;
+    label.fontSize = 44;
+    label.anchor = anchor;
+    label.pixelOffset = {offset.x, offset.y};
+    label.color = {1.0f, 1.0f, 1.0f, 0.92f};
+    return label;
+}
+
+// The host delivers gold rewards to this object by name; it outlives the match scene, so a
+// second match finds the one already there.
+void BuildHostReceiver(engine::World& world) {
+    if (world.Find("Communicator") != nullptr) return;
+    engine::GameObject& o = world.CreateObject("Communicator");
+    o.AddComponent<touchline::Communicator>();
+    o.AddComponent<touchline::called>();
+}
+
+}  // namespace
+
+void BuildControls(engine::World& world, const MatchCore& core) {
+    BuildStick(world, core);
+    BuildButtons(world, core);
+    core.referee->scorer_local = &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
+    core.referee->scorer_visiting =
+        &ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {-24, -16, 0});
+    BuildHostReceiver(world);
+}
+
+}  // namespace content::match

@@ -1,0 +1,198 @@
+// The match scene holds what the match components rely on, wired to each other.
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "engine/animation/animation.hpp"
+#include "engine/gui/retained.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/ball/joystick_script.hpp"
+#include "game/ball/pass_pause.hpp"
+#include "game/ball/pass_script.hpp"
+#include "game/ball/shoot_script.hpp"
+#include "game/ball/sphere.hpp"
+#include "game/common/tags.hpp"
+#include "game/host/called.hpp"
+#include "game/keepers/goal_keeper_jump.hpp"
+#include "game/keepers/goal_keeper_script.hpp"
+#include "game/match/area_script.hpp"
+#include "game/match/banda_script.hpp"
+#include "game/match/corner_script.hpp"
+#include "game/match/goal_script.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/players/player_script.hpp"
+#include "game/presentation/camera_script.hpp"
+#include "game/presentation/changmetre.hpp"
+#include "tests/content/scene_fixture.hpp"
+
+namespace content::testing {
+namespace {
+
+namespace tags = touchline::tags;
+using touchline::Player_Script;
+using engine::Vec3;
+using engine::Vec4;
+
+int DigitsIn(const std::string& name) {
+    return static_cast<int>(std::count_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }));
+}
+
+TEST_F(MatchSceneTest, BuildsWithoutErrorsAndEveryResourceIsThere) {
+    Frames(30);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(MatchSceneTest, TeamsAreTenAndTenWithUniqueNamesAndHomeSlotDigits) {
+    const auto home = world.FindGameObjectsWithTag(tags::kHomePlayer);
+    const auto away = world.FindGameObjectsWithTag(tags::kAwayPlayer);
+    ASSERT_EQ(home.size(), 10u);
+    ASSERT_EQ(away.size(), 10u);
+    std::set<std::string> names;
+    std::set<char> digits;
+    for (auto* o : home) {
+        names.insert(o->name());
+        EXPECT_EQ(DigitsIn(o->name()), 1) << o->name();
+        for (char c : o->name()) {
+            if (std::isdigit(static_cast<unsigned char>(c))) digits.insert(c);
+        }
+    }
+    for (auto* o : away) names.insert(o->name());
+    EXPECT_EQ(names.size(), 20u) << "names are unique across both teams";
+    EXPECT_EQ(digits.size(), 10u) << "each slot digit is used once";
+
+    for (auto* o : home) {
+        const Player_Script* p = o->GetComponent<Player_Script>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->sphere && p->inGame && p->goalPosition && p->headTransform && p->hand_bone) << o->name();
+        EXPECT_GT(p->headTransform->transform().position().y - o->transform().position().y, 1.4f);
+        EXPECT_LT(p->goalPosition->transform().position().z, -50.0f) << "the computer attacks the home goal";
+    }
+}
+
+TEST_F(MatchSceneTest, RolesFitTheSlotsAndTheSidesStartInTheirHalves) {
+    Frames(1);  // the home players move to their slots
+    int defenders = 0;
+    int attackers = 0;
+    for (auto* o : world.FindGameObjectsWithTag(tags::kHomePlayer)) {
+        const auto* p = o->GetComponent<Player_Script>();
+        const float z = o->transform().position().z;
+        if (p->type == touchline::TypePlayer::DEFENDER) {
+            ++defenders;
+            EXPECT_LT(z, -20.0f) << o->name();
+        }
+        if (p->type == touchline::TypePlayer::ATTACKER) {
+            ++attackers;
+            EXPECT_GT(z, 20.0f) << o->name();
+        }
+    }
+    EXPECT_EQ(defenders, 4);
+    EXPECT_EQ(attackers, 2);
+    for (auto* o : world.FindGameObjectsWithTag(tags::kAwayPlayer)) {
+        const auto* p = o->GetComponent<Player_Script>();
+        if (p->type == touchline::TypePlayer::DEFENDER) {
+            EXPECT_GT(o->transform().position().z, 20.0f) << o->name();
+        }
+    }
+}
+
+TEST_F(MatchSceneTest, EachEndHasItsGoalLineGoalAreaAndKeeper) {
+    const auto* homeKeeper = world.FindWithTag(tags::kHomeKeeper);
+    const auto* awayKeeper = world.FindWithTag(tags::kAwayKeeper);
+    ASSERT_TRUE(homeKeeper && awayKeeper);
+    EXPECT_LT(homeKeeper->transform().position().z, -45.0f);
+    EXPECT_GT(awayKeeper->transform().position().z, 45.0f);
+
+    const auto lines = world.FindObjectsOfType<touchline::Corner_Script>();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto* line : lines) {
+        const float z = line->transform().position().z;
+        EXPECT_EQ(line->gameObject().CompareTag(tags::kCornerOponent), z > 0.0f) << "tagged at the opponent's end";
+        EXPECT_EQ(line->goalKeeper.get(), z > 0.0f ? awayKeeper : homeKeeper);
+        ASSERT_TRUE(line->downPosition && line->upPosition && line->area && line->punto_saque_puerta);
+        EXPECT_NE(line->area->GetComponent<engine::BoxCollider>(), nullptr);
+        // The goal-kick spot faces up the pitch.
+        const engine::Transform& spot = line->punto_saque_puerta->transform();
+        EXPECT_LT(spot.forward().z * z, -0.9f * std::abs(z));
+    }
+    EXPECT_EQ(world.FindObjectsOfType<touchline::Banda_Script>().size(), 2u);
+    EXPECT_EQ(world.FindObjectsOfType<touchline::Area_Script>().size(), 2u);
+
+    const auto goals = world.FindObjectsOfType<touchline::Goal_Script>();
+    ASSERT_EQ(goals.size(), 2u);
+    for (const auto* goal : goals) {
+        const float z = goal->transform().position().z;
+        EXPECT_EQ(goal->goalKeeper.get(), z > 0.0f ? awayKeeper : homeKeeper);
+        ASSERT_TRUE(goal->red && goal->red->mesh);
+        EXPECT_EQ(goal->red->mesh->normals.size(), goal->red->mesh->vertices.size()) << "the net has normals";
+        EXPECT_EQ(goal->arrayOriginalVertices.size(), goal->red->mesh->vertices.size());
+        EXPECT_TRUE(goal->_audioSource && goal->ingame);
+    }
+}
+
+TEST_F(MatchSceneTest, EveryKeeperHasHighAndLowDivesOnBothSides) {
+    for (const char* tag : {tags::kHomeKeeper, tags::kAwayKeeper}) {
+        const auto* keeper = world.FindWithTag(tag)->GetComponent<touchline::GoalKeeper_Script>();
+        std::set<std::string> kinds;
+        for (const auto* trigger : world.FindObjectsOfType<touchline::DiveTrigger>()) {
+            if (trigger->goalKeeper.get() != keeper) continue;
+            const bool high = dynamic_cast<const touchline::GoalKeeperJump*>(trigger) != nullptr;
+            kinds.insert(trigger->gameObject().tag() + (high ? " high" : " low"));
+            // His left is -x in his own frame.
+            const Vec3 local = keeper->transform().InverseTransformPoint(trigger->transform().position());
+            EXPECT_EQ(local.x < 0.0f, trigger->gameObject().CompareTag(tags::kJumpLeft)) << tag;
+        }
+        EXPECT_EQ(kinds.size(), 4u) << tag;
+    }
+}
+
+TEST_F(MatchSceneTest, CameraBallAndControlsAreWired) {
+    engine::GameObject* cam = world.FindWithTag(tags::kMainCamera);
+    ASSERT_NE(cam, nullptr);
+    auto* referee = cam->GetComponent<touchline::InGameState_Script>();
+    ASSERT_TRUE(referee && cam->GetComponent<engine::Camera>() && cam->GetComponent<touchline::Camera_Script>());
+    EXPECT_TRUE(referee->sphere && referee->center && referee->_audioSource && referee->scorer_local &&
+                referee->scorer_visiting);
+    EXPECT_EQ(cam->GetComponent<touchline::Camera_Script>()->target.get(), &referee->sphere->gameObject());
+
+    touchline::Sphere& ball = *referee->sphere;
+    EXPECT_TRUE(ball.shadowBall && ball._audioSource && ball.joystick && ball.ingame);
+    EXPECT_NE(world.FindWithTag(tags::kPlayerSelected), nullptr);
+    EXPECT_FALSE(ball.gameObject().GetComponent<engine::Rigidbody>()->isKinematic);
+
+    ASSERT_NE(world.FindObjectOfType<touchline::Pass_Script>(), nullptr);
+    ASSERT_NE(world.FindObjectOfType<touchline::Shoot_Script>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<touchline::Pass_pause>(), nullptr);
+    EXPECT_NE(world.FindWithTag(tags::kJoystick)->GetComponent<touchline::Joystick_Script>(), nullptr);
+    EXPECT_NE(world.Find("Communicator")->GetComponent<touchline::called>(), nullptr);
+}
+
+// Both kits and the keepers' colours differ, so the sides can be told apart on screen.
+TEST_F(MatchSceneTest, KitsDressBothSidesInTheirOwnColours) {
+    Frames(1);
+    const auto shirtOf = [](engine::GameObject& o) {
+        const auto* kit = o.GetComponentInChildren<touchline::Changmetre>();
+        return kit && kit->materiala ? kit->materiala->color : Vec4(-1.0f);
+    };
+    auto* home = world.FindWithTag(tags::kHomePlayer);
+    auto* away = world.FindWithTag(tags::kAwayPlayer);
+    EXPECT_GE(shirtOf(*home).r, 0.0f);
+    EXPECT_GE(shirtOf(*away).r, 0.0f);
+    EXPECT_GT(glm::distance(shirtOf(*home), shirtOf(*away)), 0.3f);
+}
+
+TEST_F(MatchSceneTest, ASecondMatchKeepsOneHostReceiver) {
+    world.scenes().LoadScene(kMatchScene);
+    Frames(2);
+    int receivers = 0;
+    for (const auto& o : world.objects()) {
+        if (!o->destroyed() && o->GetComponent<touchline::called>() != nullptr) ++receivers;
+    }
+    EXPECT_EQ(receivers, 1);
+}
+
+}  // namespace
+}  // namespace content::testing
