@@ -1,5 +1,7 @@
 #include "app/sim/autopilot.hpp"
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
@@ -10,7 +12,11 @@ namespace touchline::sim {
 
 namespace {
 constexpr engine::Vec3 kAttackedGoal{0.0f, 0.0f, 55.0f};
-constexpr float kShootingRange = 24.0f;
+constexpr float kShootingRange = 26.0f;
+constexpr float kShotSpread = 6.0f;     // half the width the shots are aimed across
+constexpr float kLaneHalfWidth = 26.0f;
+constexpr float kPassReach = 15.0f;
+constexpr float kClearanceZone = 0.0f;  // z below which a carrier may clear or go long
 constexpr float kPressureDistance = 4.0f;
 
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
@@ -21,6 +27,10 @@ void Autopilot::Bind(engine::World& world) {
         inGame_ = camera->GetComponent<InGameState_Script>();
     }
     if (engine::GameObject* ball = world.FindWithTag(tags::kBall)) sphere_ = ball->GetComponent<Sphere>();
+    mates_.clear();
+    for (engine::GameObject* o : world.FindGameObjectsWithTag(tags::kHomePlayer)) mates_.emplace_back(o);
+    rivals_.clear();
+    for (engine::GameObject* o : world.FindGameObjectsWithTag(tags::kAwayPlayer)) rivals_.emplace_back(o);
 }
 
 void Autopilot::Hold(engine::World& world, engine::KeyCode key, bool down) {
@@ -67,8 +77,7 @@ void Autopilot::Drive(engine::World& world) {
         Bind(world);
         if (!inGame_ || !sphere_) return;
     }
-    const float dt = 1.0f / 60.0f;
-    passCooldown_ = std::max(0.0f, passCooldown_ - dt);
+    passCooldown_ = std::max(0.0f, passCooldown_ - 1.0f / 60.0f);
     if (Goal_Script::statefalg != 0) {
         ReleaseAll(world);
         return;
@@ -98,42 +107,116 @@ void Autopilot::TakeRestart(engine::World& world) {
 
 void Autopilot::PlayOpenPlay(engine::World& world) {
     engine::GameObject* me = sphere_->inputPlayer.get();
-    if (me == nullptr) {
-        ReleaseAll(world);
-        return;
-    }
-    const engine::Vec3 at = me->transform().position();
-    const engine::Vec3 ball = sphere_->transform().position();
-    const float dt = 1.0f / 60.0f;
-
-    if (shootFor_ > 0.0f) {  // a shot being wound up: keep aiming at goal, then let go
-        shootFor_ -= dt;
-        Steer(world, at, kAttackedGoal);
-        Hold(world, engine::KeyCode::LeftControl, shootFor_ > 0.0f);
-        return;
-    }
-    Hold(world, engine::KeyCode::LeftControl, false);
-
-    if (sphere_->owner.get() != me) {
+    if (me == nullptr || sphere_->owner.get() != me) {
+        // Off the ball: chase it, with nothing pressed.
+        carrier_ = nullptr;
+        plan_ = Plan::Dribble;
         Hold(world, engine::KeyCode::Space, false);
-        Steer(world, at, ball);
+        Hold(world, engine::KeyCode::LeftControl, false);
+        if (me == nullptr) {
+            ReleaseAll(world);
+        } else {
+            Steer(world, me->transform().position(), sphere_->transform().position());
+        }
         return;
     }
-    // With the ball: run at goal, shoot in range, pass when pressed.
-    Steer(world, at, {kAttackedGoal.x * 0.5f + at.x * 0.5f, 0.0f, kAttackedGoal.z});
-    if (glm::length(Flat(kAttackedGoal - at)) < kShootingRange && Chance() < 0.05f) {
-        shootFor_ = 0.3f + 0.5f * Chance();
-        Hold(world, engine::KeyCode::LeftControl, true);
+    PlayWithTheBall(world, *me);
+}
+
+void Autopilot::PlayWithTheBall(engine::World& world, engine::GameObject& me) {
+    const float dt = 1.0f / 60.0f;
+    const engine::Vec3 at = me.transform().position();
+    if (carrier_ != &me) {
+        // A new possession: pick a lane to run up, wide or through the middle.
+        carrier_ = &me;
+        plan_ = Plan::Dribble;
+        target_ = {Between(-kLaneHalfWidth, kLaneHalfWidth), 0.0f, kAttackedGoal.z - 6.0f};
+    }
+    Hold(world, engine::KeyCode::Space, false);
+    switch (plan_) {
+        case Plan::Dribble: break;
+        case Plan::AimPass:
+        case Plan::AimShot:
+            Steer(world, at, target_);
+            aimFor_ -= dt;
+            if (aimFor_ > 0.0f) return;
+            if (plan_ == Plan::AimPass) {
+                Hold(world, engine::KeyCode::Space, true);
+                passCooldown_ = 1.5f;
+                plan_ = Plan::Dribble;
+            } else {
+                shootFor_ = Between(0.15f, 0.7f);
+                plan_ = Plan::Shoot;
+            }
+            return;
+        case Plan::Shoot:
+            Steer(world, at, target_);
+            shootFor_ -= dt;
+            Hold(world, engine::KeyCode::LeftControl, shootFor_ > 0.0f);
+            if (shootFor_ <= 0.0f) plan_ = Plan::Dribble;
+            return;
+    }
+
+    Steer(world, at, target_);
+    const float toGoal = glm::length(Flat(kAttackedGoal - at));
+    if (toGoal < kShootingRange && Chance() < 0.03f) {
+        // Aimed somewhere across the goal mouth, and now and then just wide, as people do.
+        target_ = {Between(-kShotSpread, kShotSpread), 0.0f, kAttackedGoal.z};
+        aimFor_ = 0.25f;
+        plan_ = Plan::AimShot;
         return;
     }
+    if (passCooldown_ > 0.0f) return;
     bool pressed = false;
-    for (engine::GameObject* rival : world.FindGameObjectsWithTag(tags::kAwayPlayer)) {
+    for (const engine::Ref<engine::GameObject>& rival : rivals_) {
+        if (!rival) continue;
         const engine::Vec3 d = Flat(rival->transform().position() - at);
-        if (glm::length(d) < kPressureDistance && glm::dot(d, me->transform().forward()) > 0.0f) pressed = true;
+        if (glm::length(d) < kPressureDistance && glm::dot(d, me.transform().forward()) > 0.0f) pressed = true;
     }
-    const bool pass = passCooldown_ <= 0.0f && ((pressed && Chance() < 0.2f) || Chance() < 0.004f);
-    Hold(world, engine::KeyCode::Space, pass);
-    if (pass) passCooldown_ = 1.5f;
+    const bool wideAndDeep = at.z > kAttackedGoal.z - 12.0f && std::abs(at.x) > 12.0f;
+    if (wideAndDeep && Chance() < 0.08f) {
+        target_ = {0.0f, 0.0f, kAttackedGoal.z - 10.0f};  // a cross into the box
+        aimFor_ = 0.2f;
+        plan_ = Plan::AimPass;
+        return;
+    }
+    const float side = at.x != 0.0f ? std::copysign(1.0f, at.x) : 1.0f;
+    if (pressed && at.z < kClearanceZone && Chance() < 0.25f) {
+        // Under pressure in his own half a person hoofs it into touch...
+        target_ = {side * 50.0f, 0.0f, at.z + 20.0f};
+        aimFor_ = 0.15f;
+        plan_ = Plan::AimShot;
+        return;
+    }
+    if (at.z < kClearanceZone && Chance() < 0.004f) {
+        // ...or, with time on the ball, hits it long toward a winger.
+        target_ = {side * 30.0f, 0.0f, at.z + 35.0f};
+        aimFor_ = 0.2f;
+        plan_ = Plan::AimShot;
+        return;
+    }
+    if ((pressed && Chance() < 0.2f) || Chance() < 0.005f) {
+        engine::GameObject* mate = MateToPassTo(me);
+        target_ = mate ? mate->transform().position() : at + me.transform().forward() * 10.0f;
+        aimFor_ = 0.2f;
+        plan_ = Plan::AimPass;
+    }
+}
+
+engine::GameObject* Autopilot::MateToPassTo(const engine::GameObject& me) const {
+    engine::GameObject* best = nullptr;
+    float bestDistance = kPassReach;
+    for (const engine::Ref<engine::GameObject>& ref : mates_) {
+        engine::GameObject* mate = ref.get();
+        if (mate == nullptr || mate == &me) continue;
+        const engine::Vec3 d = Flat(mate->transform().position() - me.transform().position());
+        const float distance = glm::length(d);
+        if (d.z > 1.0f && distance < bestDistance) {
+            bestDistance = distance;
+            best = mate;
+        }
+    }
+    return best;
 }
 
 }  // namespace touchline::sim

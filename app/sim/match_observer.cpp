@@ -28,6 +28,11 @@ void MatchObserver::Bind(engine::World& world) {
     if (camera == nullptr || ball == nullptr) return;
     inGame_ = camera->GetComponent<InGameState_Script>();
     sphere_ = ball->GetComponent<Sphere>();
+    // The match's cast does not change while it plays, so it is looked up once.
+    keepers_.clear();
+    for (GoalKeeper_Script* k : world.FindObjectsOfType<GoalKeeper_Script>()) keepers_.emplace_back(k);
+    players_.clear();
+    for (Player_Script* p : world.FindObjectsOfType<Player_Script>()) players_.emplace_back(p);
     bound_ = inGame_ && sphere_;
 }
 
@@ -95,7 +100,9 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
 }
 
 void MatchObserver::ObserveKeepers(engine::World& world) {
-    for (GoalKeeper_Script* keeper : world.FindObjectsOfType<GoalKeeper_Script>()) {
+    for (const engine::Ref<GoalKeeper_Script>& ref : keepers_) {
+        GoalKeeper_Script* keeper = ref.get();
+        if (keeper == nullptr) continue;
         const int state = keeper->state;
         auto [it, fresh] = keeperStates_.try_emplace(keeper, state);
         if (fresh || it->second == state) continue;
@@ -110,7 +117,9 @@ void MatchObserver::ObserveKeepers(engine::World& world) {
 }
 
 void MatchObserver::ObservePlayers(engine::World& world) {
-    for (Player_Script* player : world.FindObjectsOfType<Player_Script>()) {
+    for (const engine::Ref<Player_Script>& ref : players_) {
+        Player_Script* player = ref.get();
+        if (player == nullptr) continue;
         const int state = player->state;
         auto [it, fresh] = playerStates_.try_emplace(player, state);
         if (fresh || it->second == state) continue;

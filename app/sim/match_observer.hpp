@@ -68,6 +68,8 @@ private:
     bool bound_ = false;
     engine::Ref<InGameState_Script> inGame_;
     engine::Ref<Sphere> sphere_;
+    std::vector<engine::Ref<GoalKeeper_Script>> keepers_;
+    std::vector<engine::Ref<Player_Script>> players_;
     std::map<const GoalKeeper_Script*, int> keeperStates_;
     std::map<const Player_Script*, int> playerStates_;
     int matchState_ = -1;

@@ -19,10 +19,11 @@ constexpr float kKeeperOffLine = 1.2f;  // metres in front of his goal line
 
 // The dive triggers: a fast ball heading for the goal beside the keeper throws him into a dive.
 // Low ones from the grass to hip height, high ones above up to beyond the crossbar.
-constexpr float kDiveInner = 0.8f;   // from the goal's middle, across
-constexpr float kDiveOuter = pitch::kGoalHalfWidth + 1.2f;
+// Close to the line, so that a ball crossing the goal's face enters only the side it is going to.
+constexpr float kDiveInner = 0.6f;   // from the goal's middle, across
+constexpr float kDiveOuter = pitch::kGoalHalfWidth + 0.8f;
 constexpr float kDiveNear = 0.3f;    // in front of the goal line
-constexpr float kDiveFar = 8.0f;
+constexpr float kDiveFar = 4.0f;
 constexpr float kDiveSplit = 1.1f;   // above the grass: low below, high above
 constexpr float kDiveTop = pitch::kGoalHeight + 0.8f;
 
@@ -79,6 +80,8 @@ engine::GameObject& BuildKeeper(engine::World& world, const MatchCore& core, con
     keeper.sphere = core.ball;
     keeper.hand_bone = body.rig.rightHand;
     keeper.capsuleCollider = body.capsule;
+    // A ball he does not catch is parried away, not dropped at his feet.
+    body.capsule->material = {tuning::kKeeperBounciness, tuning::kGrassFriction};
     AddDiveTriggers(world, keeper, end);
     return o;
 }

@@ -84,7 +84,9 @@ void BuildEnd(engine::World& world, const MatchCore& core, float end) {
 
     // The players gather for a corner between the goal area and the penalty spot.
     engine::GameObject& cornerBox = world.CreateObject(label + " Corner Box");
-    AddStaticTrigger(cornerBox, {0.0f, pitch::kPitchHeight + 1.0f, line - end * 8.5f}, {22.0f, 2.0f, 7.0f});
+    // Only its bounds are read, so it stays out of the physics.
+    AddStaticTrigger(cornerBox, {0.0f, pitch::kPitchHeight + 1.0f, line - end * 8.5f}, {22.0f, 2.0f, 7.0f})
+        .SetEnabled(false);
 
     engine::GameObject& goalLine = world.CreateObject(label + " Goal Line");
     if (opponentEnd) goalLine.SetTag(tags::kCornerOponent);

@@ -22,5 +22,6 @@ inline constexpr float kGrassFriction = 0.6f;
 // Players and keepers: kinematic capsules that stand on the grass.
 inline constexpr float kBodyRadius = 0.35f;
 inline constexpr float kBodyHeight = 1.8f;
+inline constexpr float kKeeperBounciness = 0.9f;
 
 }  // namespace content::tuning

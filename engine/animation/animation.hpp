@@ -61,6 +61,7 @@ private:
 
 class Animation : public Component {
 public:
+    Animation() : Component(NoFrameCallbacks{}) {}
     void Awake() override;
 
     // Adds a clip, or swaps the clip of the same name (its playback state stays).

@@ -50,6 +50,7 @@ private:
 
 class AudioSource : public Component {
 public:
+    AudioSource() : Component(NoFrameCallbacks{}) {}
     AudioClip* clip = nullptr;
     float volume = 1.0f;
     bool loop = false;

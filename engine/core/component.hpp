@@ -42,10 +42,18 @@ public:
     // A message sent by name from outside the game (the app's host). Return true if handled.
     virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
 
+protected:
+    Component() = default;
+    // For the engine's own parts (renderers, colliders, bodies...), which need no Update,
+    // LateUpdate or OnGUI: the frame loop then passes them by.
+    struct NoFrameCallbacks {};
+    explicit Component(NoFrameCallbacks) : frameCallbacks_(false) {}
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    bool frameCallbacks_ = true;
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;

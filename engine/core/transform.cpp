@@ -8,25 +8,31 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Recompute() const {
+    if (parent_ != nullptr) {
+        const WorldValues& p = parent_->World();
+        world_.position = p.position + p.rotation * (p.scale * localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = p.scale * localScale_;
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    dirty_ = false;
 }
 
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+void Transform::MarkDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quat& q) {
     const Quat n = glm::normalize(q);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * n : n);
 }
 
 void Transform::Translate(const Vec3& delta, Space space) {
@@ -85,6 +91,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkDirty();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -109,7 +116,10 @@ Transform* Transform::root() {
 }
 
 void Transform::DetachAll() {
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->MarkDirty();
+    }
     children_.clear();
     if (parent_) {
         auto& siblings = parent_->children_;

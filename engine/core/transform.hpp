@@ -23,16 +23,25 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        MarkDirty();
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-    // World values.
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // World values, worked out when first asked for after a change above.
+    Vec3 position() const { return World().position; }
+    Quat rotation() const { return World().rotation; }
+    Vec3 lossyScale() const { return World().scale; }
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& q);
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
@@ -64,7 +73,20 @@ public:
 
 private:
     friend class GameObject;
+    struct WorldValues {
+        Vec3 position{0.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vec3 scale{1.0f};
+    };
     void DetachAll();
+    const WorldValues& World() const {
+        if (dirty_) Recompute();
+        return world_;
+    }
+    void Recompute() const;
+    // A changed transform makes its whole subtree stale. A stale node's descendants are always
+    // stale too, so the walk stops at the first one it finds already marked.
+    void MarkDirty();
 
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
@@ -72,6 +94,8 @@ private:
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldValues world_;
+    mutable bool dirty_ = true;
 };
 
 }  // namespace engine

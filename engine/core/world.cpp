@@ -61,7 +61,7 @@ GameObject& World::CreateObject(std::string name) {
 void World::Register(Component& c) {
     c.handleId_ = handles_.Acquire(&c);
     c.table_ = &handles_;
-    components_.emplace_back(&c);
+    if (c.frameCallbacks_) components_.emplace_back(&c);
     unstarted_.emplace_back(&c);
 }
 

@@ -134,7 +134,7 @@ private:
 
     HandleTable handles_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Ref<Component>> components_;  // in creation order
+    std::vector<Ref<Component>> components_;  // those with frame callbacks, in creation order
     std::vector<Ref<Component>> unstarted_;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;

@@ -23,6 +23,7 @@ class Gui;
 
 class GuiElement : public Component {
 public:
+    GuiElement() : Component(NoFrameCallbacks{}) {}
     // Joins the GUI's draw order; a subclass that overrides Awake calls this first.
     void Awake() override;
 

@@ -46,6 +46,7 @@ struct ScaledShape {
 
 class Collider : public Component {
 public:
+    Collider() : Component(NoFrameCallbacks{}) {}
     Vec3 center{0.0f};  // in the object's local frame, scaled with it
     bool isTrigger = false;
     // Scene geometry that never moves (ground, goal frame): placed once, never re-synced, and

@@ -16,6 +16,7 @@ enum class ForceMode {
 
 class Rigidbody : public Component {
 public:
+    Rigidbody() : Component(NoFrameCallbacks{}) {}
     float mass = 1.0f;
     float drag = 0.0f;  // each step: v *= max(0, 1 - drag x step)
     float angularDrag = 0.05f;

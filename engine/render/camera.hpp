@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera() : Component(NoFrameCallbacks{}) {}
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;

@@ -15,6 +15,7 @@ enum class MaterialChannel { Primary, Secondary, Tertiary, Own };
 
 class MeshRenderer : public Component {
 public:
+    MeshRenderer() : Component(NoFrameCallbacks{}) {}
     std::shared_ptr<Mesh> mesh;
     // Null, or a material whose colours win over `color`.
     const Material* material = nullptr;

@@ -42,8 +42,12 @@ TEST_F(SeededMatch, PlaysToTheResultScreenWithEveryKindOfRestart) {
 TEST_F(SeededMatch, EveryGoalIsHeldThenKickedOff) {
     const auto goals = run_->Named("goal");
     ASSERT_FALSE(goals.empty());
+    // A goal after the final whistle still counts, but no kick-off follows it.
+    const auto halts = run_->Named("halt");
+    const double fullTime = halts.empty() ? 1e9 : halts.front().at("t").get<double>();
     for (const auto& goal : goals) {
         const double t = goal.at("t").get<double>();
+        if (t >= fullTime) continue;
         const auto* kickOff = run_->NextState(t, "KICK_OFF", "GOAL");
         ASSERT_NE(kickOff, nullptr) << goal.dump();
         const double waited = kickOff->at("t").get<double>() - t;
