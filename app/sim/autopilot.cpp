@@ -13,7 +13,8 @@ namespace touchline::sim {
 namespace {
 constexpr engine::Vec3 kAttackedGoal{0.0f, 0.0f, 55.0f};
 constexpr float kShootingRange = 26.0f;
-constexpr float kShotSpread = 6.0f;     // half the width the shots are aimed across
+constexpr float kShotSpread = 6.0f;
+constexpr float kGoalHalfWidth = 3.66f;     // half the width the shots are aimed across
 constexpr float kLaneHalfWidth = 26.0f;
 constexpr float kPassReach = 15.0f;
 constexpr float kClearanceZone = 0.0f;  // z below which a carrier may clear or go long
@@ -173,14 +174,21 @@ void Autopilot::PlayWithTheBall(engine::World& world, engine::GameObject& me) {
         const engine::Vec3 d = Flat(rival->transform().position() - at);
         if (glm::length(d) < kPressureDistance && glm::dot(d, me.transform().forward()) > 0.0f) pressed = true;
     }
+    const float side = at.x != 0.0f ? std::copysign(1.0f, at.x) : 1.0f;
     const bool wideAndDeep = at.z > kAttackedGoal.z - 12.0f && std::abs(at.x) > 12.0f;
+    if (wideAndDeep && Chance() < 0.04f) {
+        // From a tight angle: a shot at the near post, which keepers tend to turn behind.
+        target_ = {side * (kGoalHalfWidth - 0.5f), 0.0f, kAttackedGoal.z};
+        aimFor_ = 0.2f;
+        plan_ = Plan::AimShot;
+        return;
+    }
     if (wideAndDeep && Chance() < 0.08f) {
         target_ = {0.0f, 0.0f, kAttackedGoal.z - 10.0f};  // a cross into the box
         aimFor_ = 0.2f;
         plan_ = Plan::AimPass;
         return;
     }
-    const float side = at.x != 0.0f ? std::copysign(1.0f, at.x) : 1.0f;
     if (pressed && at.z < kClearanceZone && Chance() < 0.25f) {
         // Under pressure in his own half a person hoofs it into touch...
         target_ = {side * 50.0f, 0.0f, at.z + 20.0f};

@@ -1,5 +1,10 @@
-// A whole seeded match through the real frame loop, read back from its event log.
+// Whole seeded matches through the real frame loop, read back from their event logs. A match
+// is two and a half minutes of play, so not every one has every kind of restart; the few seeds
+// here do between them.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/app/sim_events.hpp"
 
@@ -13,102 +18,138 @@ constexpr double kKickOffWait = 1.5;  // and a goal this much longer before the 
 class SeededMatch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        sim::SimOptions options;
-        options.seed = 1;
-        run_ = new SimRun(RunWithEvents(options, "seed1"));
+        runs_ = new std::vector<SimRun>;
+        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+            sim::SimOptions options;
+            options.seed = seed;
+            runs_->push_back(RunWithEvents(options, "seed" + std::to_string(seed)));
+        }
     }
     static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
+        delete runs_;
+        runs_ = nullptr;
     }
-    static SimRun* run_;
+    static std::vector<SimRun>* runs_;
 };
-SimRun* SeededMatch::run_ = nullptr;
+std::vector<SimRun>* SeededMatch::runs_ = nullptr;
 
-TEST_F(SeededMatch, PlaysToTheResultScreenWithEveryKindOfRestart) {
-    const sim::MatchStats& s = run_->result.stats;
-    EXPECT_TRUE(run_->result.reachedResultScreen);
-    EXPECT_GT(s.goalsHome + s.goalsAway, 0);
-    EXPECT_GT(s.throwIns, 0);
-    EXPECT_GT(s.corners, 0);
-    EXPECT_GT(s.goalKicks, 0);
-    EXPECT_GT(s.saves, 0);
-    EXPECT_GT(s.tackles, 0);
-    EXPECT_GT(s.passes, 0);
-    EXPECT_GT(s.shots, 0);
-    EXPECT_LT(s.longestDeadBallSeconds, 10.0) << s.longestDeadBallState;
+TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
+    sim::MatchStats total;
+    for (const SimRun& run : *runs_) {
+        const sim::MatchStats& s = run.result.stats;
+        EXPECT_TRUE(run.result.reachedResultScreen);
+        EXPECT_LT(s.longestDeadBallSeconds, 10.0) << s.longestDeadBallState;
+        total.goalsHome += s.goalsHome + s.goalsAway;
+        total.throwIns += s.throwIns;
+        total.corners += s.corners;
+        total.goalKicks += s.goalKicks;
+        total.saves += s.saves;
+        total.tackles += s.tackles;
+        total.passes += s.passes;
+        total.shots += s.shots;
+    }
+    EXPECT_GT(total.goalsHome, 0) << "goals";
+    EXPECT_GT(total.throwIns, 0);
+    EXPECT_GT(total.corners, 0);
+    EXPECT_GT(total.goalKicks, 0);
+    EXPECT_GT(total.saves, 0);
+    EXPECT_GT(total.tackles, 0);
+    EXPECT_GT(total.passes, 0);
+    EXPECT_GT(total.shots, 0);
 }
 
-TEST_F(SeededMatch, EveryGoalIsHeldThenKickedOff) {
-    const auto goals = run_->Named("goal");
-    ASSERT_FALSE(goals.empty());
+// Checks every goal of one match before the final whistle; returns how many it checked.
+int CheckGoalsAreHeldThenKickedOff(const SimRun& run) {
     // A goal after the final whistle still counts, but no kick-off follows it.
-    const auto halts = run_->Named("halt");
+    const auto halts = run.Named("halt");
     const double fullTime = halts.empty() ? 1e9 : halts.front().at("t").get<double>();
-    for (const auto& goal : goals) {
+    int checked = 0;
+    for (const auto& goal : run.Named("goal")) {
         const double t = goal.at("t").get<double>();
         if (t >= fullTime) continue;
-        const auto* kickOff = run_->NextState(t, "KICK_OFF", "GOAL");
-        ASSERT_NE(kickOff, nullptr) << goal.dump();
+        const auto* kickOff = run.NextState(t, "KICK_OFF", "GOAL");
+        EXPECT_NE(kickOff, nullptr) << goal.dump();
+        if (kickOff == nullptr) continue;
         const double waited = kickOff->at("t").get<double>() - t;
         EXPECT_GE(waited, kHold + kKickOffWait - 2 * kFrame) << goal.dump();
         EXPECT_LT(waited, kHold + kKickOffWait + 6.0) << goal.dump();
-        const auto* play = run_->NextState(kickOff->at("t").get<double>(), "PLAYING", "KICK_OFF");
-        ASSERT_NE(play, nullptr);
-        EXPECT_LE(play->at("frame").get<int>() - kickOff->at("frame").get<int>(), 1);
+        const auto* play = run.NextState(kickOff->at("t").get<double>(), "PLAYING", "KICK_OFF");
+        EXPECT_NE(play, nullptr) << goal.dump();
+        if (play != nullptr) {
+            EXPECT_LE(play->at("frame").get<int>() - kickOff->at("frame").get<int>(), 1);
+        }
+        ++checked;
     }
+    return checked;
 }
 
-// A ball over a line holds play for two seconds, then the set piece is staged and play goes on.
-TEST_F(SeededMatch, EveryBallOutIsHeldThenRestartedThenPlayedOn) {
+// Checks every ball that went out of one match: held two seconds, staged, then played on.
+int CheckBallsOutAreHeldThenRestarted(const SimRun& run) {
     struct Restart {
         const char* out;
-        const char* staged;  // the state after the hold (a corner may turn into a goal kick)
+        const char* staged;  // the state after the hold; empty when it may be either (corner or goal kick)
     };
     int checked = 0;
     for (const Restart r : {Restart{"SAQUE_BANDA", "SAQUE_BANDA_APUNTANDO"}, Restart{"CORNER", ""}}) {
-        for (const auto& e : run_->events) {
+        for (const auto& e : run.events) {
             if (e.at("event") != "state" || e.at("from") != "PLAYING" || e.at("to") != r.out) continue;
             const double t = e.at("t").get<double>();
             const nlohmann::json* next = nullptr;
-            for (const auto& later : run_->events) {
+            for (const auto& later : run.events) {
                 if (later.at("event") == "state" && later.at("t").get<double>() >= t && later.at("from") == r.out) {
                     next = &later;
                     break;
                 }
             }
-            ASSERT_NE(next, nullptr) << e.dump();
+            EXPECT_NE(next, nullptr) << e.dump();
+            if (next == nullptr) continue;
             if (*r.staged != '\0') {
-                EXPECT_EQ(next->at("to"), r.staged);
+                EXPECT_EQ(next->at("to"), r.staged) << e.dump();
             }
+            // A goal may still interrupt the hold (a ball over the line and into the net).
             if (next->at("to") != "GOAL") {
                 EXPECT_GE(next->at("t").get<double>() - t, kHold - 2 * kFrame) << e.dump();
             }
-            EXPECT_NE(run_->NextState(next->at("t").get<double>(), "PLAYING"), nullptr) << e.dump();
+            EXPECT_NE(run.NextState(next->at("t").get<double>(), "PLAYING"), nullptr) << e.dump();
             ++checked;
         }
     }
+    return checked;
+}
+
+void CheckFullTimeHaltsThenShowsTheResult(const SimRun& run) {
+    const auto halts = run.Named("halt");
+    const auto clocks = run.Named("clock");
+    const auto shown = run.Named("result_screen");
+    const auto results = run.Named("result");
+    ASSERT_FALSE(halts.empty());
+    ASSERT_FALSE(clocks.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(halts.front().at("from"), 0);
+    EXPECT_EQ(clocks.back().at("seconds_left"), 0);
+    EXPECT_GE(halts.front().at("frame").get<int>(), clocks.back().at("frame").get<int>());
+    // Both goals add one a frame: 150 is reached about 75 frames after the whistle.
+    EXPECT_NEAR(shown.front().at("frame").get<int>() - halts.front().at("frame").get<int>(), 75, 3);
+    EXPECT_EQ(results.front().at("score")[0].get<int>(), run.result.stats.goalsHome);
+    EXPECT_EQ(results.front().at("score")[1].get<int>(), run.result.stats.goalsAway);
+    EXPECT_EQ(results.front().at("result_screen"), true);
+}
+
+TEST_F(SeededMatch, EveryGoalIsHeldThenKickedOff) {
+    int checked = 0;
+    for (const SimRun& run : *runs_) checked += CheckGoalsAreHeldThenKickedOff(run);
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(SeededMatch, EveryBallOutIsHeldThenRestartedThenPlayedOn) {
+    int checked = 0;
+    for (const SimRun& run : *runs_) checked += CheckBallsOutAreHeldThenRestarted(run);
     EXPECT_GT(checked, 1);
 }
 
 TEST_F(SeededMatch, FullTimeHaltsThenShowsTheResult) {
-    const auto halts = run_->Named("halt");
-    ASSERT_FALSE(halts.empty());
-    EXPECT_EQ(halts.front().at("from"), 0);
-    const auto clocks = run_->Named("clock");
-    ASSERT_FALSE(clocks.empty());
-    EXPECT_EQ(clocks.back().at("seconds_left"), 0);
-    EXPECT_GE(halts.front().at("frame").get<int>(), clocks.back().at("frame").get<int>());
-    const auto shown = run_->Named("result_screen");
-    ASSERT_EQ(shown.size(), 1u);
-    // Both goals add one a frame: 150 is reached about 75 frames after the whistle.
-    const int frames = shown.front().at("frame").get<int>() - halts.front().at("frame").get<int>();
-    EXPECT_NEAR(frames, 75, 3);
-    const auto results = run_->Named("result");
-    ASSERT_EQ(results.size(), 1u);
-    const auto& score = results.front().at("score");
-    EXPECT_EQ(score[0].get<int>(), run_->result.stats.goalsHome);
-    EXPECT_EQ(results.front().at("result_screen"), true);
+    for (const SimRun& run : *runs_) CheckFullTimeHaltsThenShowsTheResult(run);
 }
 
 TEST(SimRuns, TheSameSeedPlaysTheSameMatch) {
