@@ -1,5 +1,7 @@
 #pragma once
 // Runs `touchline sim` matches in process and reads back their event logs.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +37,10 @@ struct SimRun {
     }
 };
 
+// The log goes to a file named after `name` and this process, as test processes run side by side.
 inline SimRun RunWithEvents(sim::SimOptions options, const std::string& name) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("touchline_" + name + ".jsonl");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("touchline_" + name + "_" + std::to_string(getpid()) + ".jsonl");
     options.eventsPath = file.string();
     SimRun run;
     run.result = sim::RunSim(options);
