@@ -12,15 +12,9 @@ namespace touchline {
 void Banda_Script::Start() { sphere = world().FindObjectOfType<Sphere>(); }
 
 void Banda_Script::OnTriggerEnter(engine::Collider& other) {
-    InGameState_Script* referee = pitch_lines::FindReferee(world());
-    if (!referee || !sphere) return;
-    engine::GameObject& entering = other.gameObject();
-    pitch_lines::SendBackStrayPlayer(entering, *referee, *sphere);
-
     // Only a ball leaving open play starts a throw-in.
-    if (!entering.CompareTag(tags::kBall) || referee->state != InGameState::PLAYING) return;
-    sphere->owner = nullptr;
-    referee->timeToChangeState = InGameState_Script::kHoldSeconds;
+    InGameState_Script* referee = pitch_lines::CrossLine(world(), other.gameObject(), sphere.get());
+    if (referee == nullptr) return;
     referee->state = InGameState::SAQUE_BANDA;
     referee->postionBanda = sphere->transform().position();
 }

@@ -12,14 +12,8 @@ namespace touchline {
 void Corner_Script::Start() { sphere = world().FindObjectOfType<Sphere>(); }
 
 void Corner_Script::OnTriggerEnter(engine::Collider& other) {
-    InGameState_Script* referee = pitch_lines::FindReferee(world());
-    if (!referee || !sphere) return;
-    engine::GameObject& entering = other.gameObject();
-    pitch_lines::SendBackStrayPlayer(entering, *referee, *sphere);
-
-    if (!entering.CompareTag(tags::kBall) || referee->state != InGameState::PLAYING) return;
-    sphere->owner = nullptr;
-    referee->timeToChangeState = InGameState_Script::kHoldSeconds;
+    InGameState_Script* referee = pitch_lines::CrossLine(world(), other.gameObject(), sphere.get());
+    if (referee == nullptr) return;
     referee->areaCorner = area;
     referee->saque_porteria = punto_saque_puerta;
     referee->goalKeeper = goalKeeper;

@@ -26,4 +26,14 @@ void SendBackStrayPlayer(engine::GameObject& object, const InGameState_Script& r
     p->state = Player_State::GO_ORIGIN;
 }
 
+InGameState_Script* CrossLine(engine::World& world, engine::GameObject& entering, Sphere* ball) {
+    InGameState_Script* referee = FindReferee(world);
+    if (!referee || !ball) return nullptr;
+    SendBackStrayPlayer(entering, *referee, *ball);
+    if (!entering.CompareTag(tags::kBall) || referee->state != InGameState::PLAYING) return nullptr;
+    ball->owner = nullptr;
+    referee->timeToChangeState = InGameState_Script::kHoldSeconds;
+    return referee;
+}
+
 }  // namespace touchline::pitch_lines
