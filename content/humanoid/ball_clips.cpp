@@ -113,15 +113,15 @@ constexpr Key kShotKeys[] = {
     {FootL,     0.38f,   0,   0,   0},
     {FootL,     0.62f, -10,   0,   0},
     {ThighR,    0.10f,  40,   0,   0},
-    {ThighR,    0.20f, -20,   0,   0},
+    {ThighR,    0.20f, -35,   0,   0},
     {ThighR,    0.38f, -70,   0,   0},
     {ThighR,    0.62f, -25,   0,   0},
     {ShinR,     0.10f, 100,   0,   0},
-    {ShinR,     0.20f,  22,   0,   0},
+    {ShinR,     0.20f,  50,   0,   0},
     {ShinR,     0.38f,   8,   0,   0},
     {ShinR,     0.62f,  35,   0,   0},
     {FootR,     0.10f,  35,   0,   0},
-    {FootR,     0.20f,  35,   0,   0},
+    {FootR,     0.20f,   0,   0,   0},
     {FootR,     0.38f,  30,   0,   0},
     {FootR,     0.62f,  -6,   0,   0},
 };
@@ -177,12 +177,15 @@ constexpr Lift kTurnLifts[] = {
 };
 
 // Sliding tackle: the body drops to the grass leaning back on the left hand, the right leg
-// stretched out along the ground at the ball, the left folded under; then he gathers himself up.
+// stretched out along the ground at the ball, the left knee up with its foot on the grass; then
+// he gathers himself up.
 constexpr Key kTackleKeys[] = {
     // bone     time    x    y    z
     {Hips,      0.12f, -15,   0,   0},
+    {Hips,      0.20f, -35,   0,   5},
     {Hips,      0.30f, -45,   0,  10},
     {Hips,      0.60f, -40,   0,   8},
+    {Hips,      0.75f, -15,   0,   0},
     {Hips,      0.90f,  10,   0,   0},
     {Spine,     0.12f,  -5,   0,   0},
     {Spine,     0.30f, -10,   0,   0},
@@ -203,54 +206,74 @@ constexpr Key kTackleKeys[] = {
     {UpperArmR, 0.60f, -60,   0,  30},
     {UpperArmR, 0.90f, -20,   0,  10},
     {ForearmR,  0.30f, -40,   0,   0},
-    {ThighL,    0.12f,  10,   0,   0},
-    {ThighL,    0.30f, -25,   0, -35},
-    {ThighL,    0.60f, -25,   0, -35},
-    {ThighL,    0.90f, -15,   0,  -5},
-    {ShinL,     0.12f,  60,   0,   0},
-    {ShinL,     0.30f,  90,   0,   0},
-    {ShinL,     0.60f,  90,   0,   0},
-    {ShinL,     0.90f,  70,   0,   0},
-    {FootL,     0.12f, -20,   0,   0},
-    {FootL,     0.30f, -10,   0,   0},
-    {FootL,     0.60f, -10,   0,   0},
-    {FootL,     0.90f, -45,   0,   0},
+    {ThighL,    0.12f, -40,   0,   0},
+    {ThighL,    0.20f, -55,   0, -10},
+    {ThighL,    0.30f, -65,   0, -10},
+    {ThighL,    0.60f, -65,   0, -10},
+    {ThighL,    0.75f, -70,   0,  -5},
+    {ThighL,    0.90f, -30,   0,  -5},
+    {ShinL,     0.12f,  80,   0,   0},
+    {ShinL,     0.20f,  85,   0,   0},
+    {ShinL,     0.30f,  85,   0,   0},
+    {ShinL,     0.60f,  85,   0,   0},
+    {ShinL,     0.75f,  95,   0,   0},
+    {ShinL,     0.90f,  50,   0,   0},
+    {FootL,     0.12f, -15,   0,   0},
+    {FootL,     0.20f,   5,   0,   0},
+    {FootL,     0.30f,  20,   0,   0},
+    {FootL,     0.60f,  20,   0,   0},
+    {FootL,     0.75f, -10,   0,   0},
+    {FootL,     0.90f, -30,   0,   0},
     {ThighR,    0.12f, -40,   0,   0},
+    {ThighR,    0.20f, -45,   0,   0},
     {ThighR,    0.30f, -45,   0,   0},
     {ThighR,    0.60f, -45,   0,   0},
-    {ThighR,    0.90f, -35,   0,   0},
+    {ThighR,    0.75f, -60,   0,   0},
+    {ThighR,    0.90f, -30,   0,   0},
     {ShinR,     0.12f,  30,   0,   0},
+    {ShinR,     0.20f,  10,   0,   0},
     {ShinR,     0.30f,   5,   0,   0},
     {ShinR,     0.60f,   5,   0,   0},
-    {ShinR,     0.90f,  60,   0,   0},
+    {ShinR,     0.75f,  60,   0,   0},
+    {ShinR,     0.90f,  55,   0,   0},
     {FootR,     0.12f,   0,   0,   0},
     {FootR,     0.30f, -10,   0,   0},
     {FootR,     0.60f, -10,   0,   0},
-    {FootR,     0.90f, -25,   0,   0},
+    {FootR,     0.75f,  15,   0,   0},
+    {FootR,     0.90f, -35,   0,   0},
 };
 constexpr Lift kTackleLifts[] = {
-    {0.12f, 0.0f, -0.25f, 0.0f},
-    {0.30f, 0.0f, -0.60f, 0.0f},
-    {0.60f, 0.0f, -0.62f, 0.0f},
-    {0.90f, 0.0f, -0.30f, 0.0f},
+    {0.12f, 0.0f, -0.15f, 0.0f},
+    {0.20f, 0.0f, -0.40f, 0.0f},
+    {0.30f, 0.0f, -0.58f, 0.0f},
+    {0.60f, 0.0f, -0.57f, 0.0f},
+    {0.75f, 0.0f, -0.34f, 0.0f},
+    {0.83f, 0.0f, -0.16f, 0.0f},
+    {0.90f, 0.0f, -0.08f, 0.0f},
 };
 
 // clang-format on
 
-constexpr ClipTable kPass{.name = "pase", .length = 0.8f, .wrap = Once, .keys = kPassKeys, .lifts = kPassLifts,
-                          .endsAtRest = true};
-constexpr ClipTable kShot{.name = "tiro", .length = 1.0f, .wrap = Once, .keys = kShotKeys, .lifts = kShotLifts,
-                          .endsAtRest = true};
+constexpr ClipTable kPass{
+    .name = "pase", .length = 0.8f, .wrap = Once, .keys = kPassKeys, .lifts = kPassLifts, .endsAtRest = true};
+constexpr ClipTable kShot{
+    .name = "tiro", .length = 1.0f, .wrap = Once, .keys = kShotKeys, .lifts = kShotLifts, .endsAtRest = true};
 // The hips keep their half turn at the end; everything else comes back to rest.
-constexpr ClipTable kTurn{.name = "cambio_sentido", .length = 0.6f, .wrap = Once, .keys = kTurnKeys,
-                          .lifts = kTurnLifts, .endsAtRest = true};
-constexpr ClipTable kTackle{.name = "entrada", .length = 0.9f, .wrap = Once, .keys = kTackleKeys,
-                            .lifts = kTackleLifts};
+constexpr ClipTable kTurn{.name = "cambio_sentido",
+                          .length = 0.6f,
+                          .wrap = Once,
+                          .keys = kTurnKeys,
+                          .lifts = kTurnLifts,
+                          .endsAtRest = true};
+constexpr ClipTable kTackle{
+    .name = "entrada", .length = 0.9f, .wrap = Once, .keys = kTackleKeys, .lifts = kTackleLifts};
 
 constexpr const ClipTable* kTables[] = {&kPass, &kShot, &kTurn, &kTackle};
 
 }  // namespace
 
-Tables BallTables() { return kTables; }
+Tables BallTables() {
+    return kTables;
+}
 
 }  // namespace content::humanoid

@@ -35,10 +35,17 @@ constexpr Bone kLeftLimbs[] = {Bone::UpperArmL, Bone::ForearmL, Bone::ThighL, Bo
     throw std::logic_error(std::string("clip table '") + table.name + "': " + why);
 }
 
-bool Animated(Bone bone) { return IsPosed(bone) && bone != Bone::Body; }
+// The bones a table turns: the posed ones but the body, which the lifts move.
+bool Turned(Bone bone) {
+    return IsPosed(bone) && bone != Bone::Body;
+}
 
-Vec3 MirroredRotation(Vec3 d) { return {d.x, -d.y, -d.z}; }
-Vec3 MirroredLift(Vec3 p) { return {-p.x, p.y, p.z}; }
+Vec3 MirroredRotation(Vec3 d) {
+    return {d.x, -d.y, -d.z};
+}
+Vec3 MirroredLift(Vec3 p) {
+    return {-p.x, p.y, p.z};
+}
 
 // Linear between the keys around `time`; the end keys beyond them.
 Vec3 ValueAt(const Keys& keys, float time) {
@@ -70,8 +77,10 @@ Keys RightTwin(const Keys& keys, RightLimbs right, float length) {
         out.push_back({t, MirroredRotation(k.value)});
     }
     out.push_back({length, atHalf});
-    std::stable_sort(out.begin(), out.end(), [](const EulerKey& a, const EulerKey& b) { return a.time < b.time; });
-    out.erase(std::unique(out.begin(), out.end(), [](const EulerKey& a, const EulerKey& b) { return a.time == b.time; }),
+    std::stable_sort(out.begin(), out.end(),
+                     [](const EulerKey& a, const EulerKey& b) { return a.time < b.time; });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const EulerKey& a, const EulerKey& b) { return a.time == b.time; }),
               out.end());
     return out;
 }
@@ -85,7 +94,8 @@ Pose RestPose() {
 Pose PoseAt(const Expanded& e, bool last) {
     Pose pose = RestPose();
     for (std::size_t i = 0; i < kBoneCount; ++i) {
-        if (!e.rotations[i].empty()) pose.rotations[i] = last ? e.rotations[i].back().value : e.rotations[i].front().value;
+        if (!e.rotations[i].empty())
+            pose.rotations[i] = last ? e.rotations[i].back().value : e.rotations[i].front().value;
     }
     pose.lift = last ? e.lifts.back().value : e.lifts.front().value;
     return pose;
@@ -102,9 +112,11 @@ void EndIn(Keys& keys, float length, Vec3 value) {
 Expanded Expand(const ClipTable& table) {
     Expanded e;
     for (const Key& k : table.keys) {
-        if (!Animated(k.bone)) Reject(table, std::string("keys '") + Spec(k.bone).name + "', which clips leave alone");
+        if (!Turned(k.bone))
+            Reject(table, std::string("keys '") + Spec(k.bone).name + "', which clips leave alone");
         Keys& keys = e.rotations[Index(k.bone)];
-        if (!keys.empty() && k.time < keys.back().time) Reject(table, std::string("'") + Spec(k.bone).name + "' goes back in time");
+        if (!keys.empty() && k.time < keys.back().time)
+            Reject(table, std::string("'") + Spec(k.bone).name + "' goes back in time");
         keys.push_back({k.time, {k.x, k.y, k.z}});
     }
     for (const Lift& l : table.lifts) e.lifts.push_back({l.time, {l.x, l.y, l.z}});
@@ -114,21 +126,23 @@ Expanded Expand(const ClipTable& table) {
             const Keys& keys = e.rotations[Index(left)];
             if (keys.empty()) continue;
             Keys& right = e.rotations[Index(Mirror(left))];
-            if (!right.empty()) Reject(table, std::string("keys '") + Spec(Mirror(left)).name + "' that should follow the left");
+            if (!right.empty())
+                Reject(table,
+                       std::string("keys '") + Spec(Mirror(left)).name + "' that should follow the left");
             right = RightTwin(keys, table.right, table.length);
         }
     }
 
     const Pose start = table.from ? PoseAt(Expand(*table.from), true) : RestPose();
     for (std::size_t i = 0; i < kBoneCount; ++i) {
-        if (Animated(static_cast<Bone>(i))) StartFrom(e.rotations[i], start.rotations[i]);
+        if (Turned(static_cast<Bone>(i))) StartFrom(e.rotations[i], start.rotations[i]);
     }
     StartFrom(e.lifts, start.lift);
 
     if (table.into || table.endsAtRest) {
         const Pose end = table.into ? PoseAt(Expand(*table.into), false) : RestPose();
         for (std::size_t i = 0; i < kBoneCount; ++i) {
-            if (Animated(static_cast<Bone>(i))) EndIn(e.rotations[i], table.length, end.rotations[i]);
+            if (Turned(static_cast<Bone>(i))) EndIn(e.rotations[i], table.length, end.rotations[i]);
         }
         EndIn(e.lifts, table.length, end.lift);
     }

@@ -77,6 +77,7 @@ constexpr Key kSaveKeys[] = {
     {FootL,     0.80f, -50,   0,  10},
 };
 constexpr Lift kSaveLifts[] = {
+    {0.07f, 0.0f, -0.12f, 0.0f},
     {0.15f, 0.0f, -0.45f, 0.0f},
     {0.40f, 0.0f, -0.45f, 0.0f},
     {0.80f, 0.0f, -0.37f, 0.0f},
@@ -155,19 +156,39 @@ constexpr Lift kHandThrowLifts[] = {
 
 // clang-format on
 
-constexpr ClipTable kGuard{.name = "portero_guardia_reposo", .length = 1.2f, .wrap = Loop, .keys = kGuardKeys,
-                           .lifts = kGuardLifts, .right = RightLimbs::Mirrored};
-constexpr ClipTable kSave{.name = "portero_parada_frontal_rasa", .length = 0.8f, .wrap = Once, .keys = kSaveKeys,
-                          .lifts = kSaveLifts, .right = RightLimbs::Mirrored};
-constexpr ClipTable kLift{.name = "portero_levanta_balon", .length = 0.6f, .wrap = Once, .keys = kLiftKeys,
-                          .lifts = kLiftLifts, .right = RightLimbs::Mirrored, .from = &kSave};
-constexpr ClipTable kHandThrow{.name = "portero_saque_mano_alto", .length = 1.0f, .wrap = Once,
-                               .keys = kHandThrowKeys, .lifts = kHandThrowLifts, .endsAtRest = true, .from = &kLift};
+constexpr ClipTable kGuard{.name = "portero_guardia_reposo",
+                           .length = 1.2f,
+                           .wrap = Loop,
+                           .keys = kGuardKeys,
+                           .lifts = kGuardLifts,
+                           .right = RightLimbs::Mirrored};
+constexpr ClipTable kSave{.name = "portero_parada_frontal_rasa",
+                          .length = 0.8f,
+                          .wrap = Once,
+                          .keys = kSaveKeys,
+                          .lifts = kSaveLifts,
+                          .right = RightLimbs::Mirrored};
+constexpr ClipTable kLift{.name = "portero_levanta_balon",
+                          .length = 0.6f,
+                          .wrap = Once,
+                          .keys = kLiftKeys,
+                          .lifts = kLiftLifts,
+                          .right = RightLimbs::Mirrored,
+                          .from = &kSave};
+constexpr ClipTable kHandThrow{.name = "portero_saque_mano_alto",
+                               .length = 1.0f,
+                               .wrap = Once,
+                               .keys = kHandThrowKeys,
+                               .lifts = kHandThrowLifts,
+                               .endsAtRest = true,
+                               .from = &kLift};
 
 constexpr const ClipTable* kTables[] = {&kGuard, &kSave, &kLift, &kHandThrow};
 
 }  // namespace
 
-Tables KeeperTables() { return kTables; }
+Tables KeeperTables() {
+    return kTables;
+}
 
 }  // namespace content::humanoid

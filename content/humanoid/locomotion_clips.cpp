@@ -186,10 +186,10 @@ constexpr Key kPushOffKeys[] = {
     {FootL,     0.15f, -20,   0,   0},
     {ThighR,    0.15f,  18,   0,   0},
     {ShinR,     0.15f,  25,   0,   0},
-    {FootR,     0.15f,  15,   0,   0},
+    {FootR,     0.15f,   0,   0,   0},
 };
 constexpr Lift kPushOffLifts[] = {
-    {0.15f, 0.0f, -0.07f, 0.0f},
+    {0.15f, 0.0f, -0.03f, 0.0f},
 };
 
 // Backpedalling, two quick steps: a foot reaches back, takes the weight and pushes the body away.
@@ -230,22 +230,45 @@ constexpr Lift kBackpedalLifts[] = {
 
 // clang-format on
 
-constexpr ClipTable kIdle{.name = "reposo", .length = 1.6f, .wrap = Loop, .keys = kIdleKeys, .lifts = kIdleLifts};
-constexpr ClipTable kRun{.name = "corriendo", .length = 0.7f, .wrap = Loop, .keys = kRunKeys, .lifts = kRunLifts,
+constexpr ClipTable kIdle{
+    .name = "reposo", .length = 1.6f, .wrap = Loop, .keys = kIdleKeys, .lifts = kIdleLifts};
+constexpr ClipTable kRun{.name = "corriendo",
+                         .length = 0.7f,
+                         .wrap = Loop,
+                         .keys = kRunKeys,
+                         .lifts = kRunLifts,
                          .right = RightLimbs::Striding};
-constexpr ClipTable kBallRun{.name = "correr_balon", .length = 0.7f, .wrap = Loop, .keys = kBallRunKeys,
-                             .lifts = kBallRunLifts, .right = RightLimbs::Striding};
-constexpr ClipTable kStart{.name = "arranque", .length = 0.35f, .wrap = Once, .keys = kPushOffKeys,
-                           .lifts = kPushOffLifts, .into = &kRun};
-constexpr ClipTable kBallStart{.name = "arranque_balon", .length = 0.35f, .wrap = Once, .keys = kPushOffKeys,
-                               .lifts = kPushOffLifts, .into = &kBallRun};
-constexpr ClipTable kBackpedal{.name = "retroceder_bucle", .length = 0.6f, .wrap = Once, .keys = kBackpedalKeys,
-                               .lifts = kBackpedalLifts, .right = RightLimbs::Striding};
+constexpr ClipTable kBallRun{.name = "correr_balon",
+                             .length = 0.7f,
+                             .wrap = Loop,
+                             .keys = kBallRunKeys,
+                             .lifts = kBallRunLifts,
+                             .right = RightLimbs::Striding};
+constexpr ClipTable kStart{.name = "arranque",
+                           .length = 0.35f,
+                           .wrap = Once,
+                           .keys = kPushOffKeys,
+                           .lifts = kPushOffLifts,
+                           .into = &kRun};
+constexpr ClipTable kBallStart{.name = "arranque_balon",
+                               .length = 0.35f,
+                               .wrap = Once,
+                               .keys = kPushOffKeys,
+                               .lifts = kPushOffLifts,
+                               .into = &kBallRun};
+constexpr ClipTable kBackpedal{.name = "retroceder_bucle",
+                               .length = 0.6f,
+                               .wrap = Once,
+                               .keys = kBackpedalKeys,
+                               .lifts = kBackpedalLifts,
+                               .right = RightLimbs::Striding};
 
 constexpr const ClipTable* kTables[] = {&kIdle, &kRun, &kBallRun, &kStart, &kBallStart, &kBackpedal};
 
 }  // namespace
 
-Tables LocomotionTables() { return kTables; }
+Tables LocomotionTables() {
+    return kTables;
+}
 
 }  // namespace content::humanoid

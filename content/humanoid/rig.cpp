@@ -74,13 +74,27 @@ const Part kParts[] = {
 void Apply(engine::MeshRenderer& renderer, Paint paint, const RigLook& look) {
     using engine::MaterialChannel;
     switch (paint) {
-        case Paint::Shirt: renderer.channel = MaterialChannel::Primary; return;
-        case Paint::Shorts: renderer.channel = MaterialChannel::Secondary; return;
-        case Paint::Socks: renderer.channel = MaterialChannel::Tertiary; return;
-        case Paint::Skin: renderer.color = look.skin; break;
-        case Paint::Hair: renderer.color = look.hair; break;
-        case Paint::Boots: renderer.color = look.boots; break;
-        case Paint::Gloves: renderer.color = look.gloves; break;
+        case Paint::Shirt:
+            renderer.channel = MaterialChannel::Primary;
+            return;
+        case Paint::Shorts:
+            renderer.channel = MaterialChannel::Secondary;
+            return;
+        case Paint::Socks:
+            renderer.channel = MaterialChannel::Tertiary;
+            return;
+        case Paint::Skin:
+            renderer.color = look.skin;
+            break;
+        case Paint::Hair:
+            renderer.color = look.hair;
+            break;
+        case Paint::Boots:
+            renderer.color = look.boots;
+            break;
+        case Paint::Gloves:
+            renderer.color = look.gloves;
+            break;
     }
     renderer.channel = MaterialChannel::Own;
 }
@@ -93,7 +107,8 @@ engine::GameObject& AddChild(engine::World& world, engine::GameObject& parent, c
 
 }  // namespace
 
-Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string& rigName, const RigLook& look) {
+Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string& rigName,
+             const RigLook& look) {
     engine::GameObject& root = AddChild(world, owner, rigName);
 
     // The skeleton lists parents before children, so each bone's parent already exists.

@@ -30,6 +30,7 @@ struct Rig {
 
 // Builds the figure under `owner`, standing on the owner's origin and facing its +z; the clips of
 // clips.hpp made with the same `rigName` pose it when the owner's Animation plays them.
-Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string& rigName, const RigLook& look);
+Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string& rigName,
+             const RigLook& look);
 
 }  // namespace content::humanoid

@@ -146,19 +146,19 @@ constexpr Key kSetKickKeys[] = {
     {ThighR,    0.12f,  15,   0,   0},
     {ThighR,    0.28f,  30,   0,   0},
     {ThighR,    0.38f,  40,   0,   0},
-    {ThighR,    0.49f, -20,   0,   0},
+    {ThighR,    0.49f, -35,   0,   0},
     {ThighR,    0.65f, -70,   0,   0},
     {ThighR,    0.82f, -20,   0,   0},
     {ShinR,     0.12f,  35,   0,   0},
     {ShinR,     0.28f,  80,   0,   0},
     {ShinR,     0.38f, 105,   0,   0},
-    {ShinR,     0.49f,  22,   0,   0},
+    {ShinR,     0.49f,  50,   0,   0},
     {ShinR,     0.65f,   8,   0,   0},
     {ShinR,     0.82f,  30,   0,   0},
-    {FootR,     0.12f,  10,   0,   0},
+    {FootR,     0.12f, -10,   0,   0},
     {FootR,     0.28f,  20,   0,   0},
     {FootR,     0.38f,  30,   0,   0},
-    {FootR,     0.49f,  35,   0,   0},
+    {FootR,     0.49f,   0,   0,   0},
     {FootR,     0.65f,  30,   0,   0},
     {FootR,     0.82f, -10,   0,   0},
 };
@@ -171,17 +171,33 @@ constexpr Lift kSetKickLifts[] = {
 
 // clang-format on
 
-constexpr ClipTable kThrowIn{.name = "saque_banda", .length = 1.5f, .wrap = Once, .keys = kThrowInKeys,
-                             .lifts = kThrowInLifts, .right = RightLimbs::Mirrored, .endsAtRest = true};
-constexpr ClipTable kWalkBack{.name = "pasos_atras", .length = 1.0f, .wrap = Once, .keys = kWalkBackKeys,
-                              .lifts = kWalkBackLifts, .right = RightLimbs::Striding};
-constexpr ClipTable kSetKick{.name = "saque_esquina", .length = 1.0f, .wrap = Once, .keys = kSetKickKeys,
-                             .lifts = kSetKickLifts, .endsAtRest = true, .from = &kWalkBack};
+constexpr ClipTable kThrowIn{.name = "saque_banda",
+                             .length = 1.5f,
+                             .wrap = Once,
+                             .keys = kThrowInKeys,
+                             .lifts = kThrowInLifts,
+                             .right = RightLimbs::Mirrored,
+                             .endsAtRest = true};
+constexpr ClipTable kWalkBack{.name = "pasos_atras",
+                              .length = 1.0f,
+                              .wrap = Once,
+                              .keys = kWalkBackKeys,
+                              .lifts = kWalkBackLifts,
+                              .right = RightLimbs::Striding};
+constexpr ClipTable kSetKick{.name = "saque_esquina",
+                             .length = 1.0f,
+                             .wrap = Once,
+                             .keys = kSetKickKeys,
+                             .lifts = kSetKickLifts,
+                             .endsAtRest = true,
+                             .from = &kWalkBack};
 
 constexpr const ClipTable* kTables[] = {&kThrowIn, &kWalkBack, &kSetKick};
 
 }  // namespace
 
-Tables SetPieceTables() { return kTables; }
+Tables SetPieceTables() {
+    return kTables;
+}
 
 }  // namespace content::humanoid

@@ -1,5 +1,8 @@
 #include "content/humanoid/skeleton.hpp"
 
+#include <array>
+#include <utility>
+
 namespace content::humanoid {
 
 namespace {
@@ -32,7 +35,9 @@ const std::array<BoneSpec, kBoneCount> kSkeleton = {{
 
 }  // namespace
 
-const BoneSpec& Spec(Bone bone) { return kSkeleton[Index(bone)]; }
+const BoneSpec& Spec(Bone bone) {
+    return kSkeleton[Index(bone)];
+}
 
 std::string PathOf(Bone bone) {
     const BoneSpec& spec = Spec(bone);
@@ -41,23 +46,17 @@ std::string PathOf(Bone bone) {
 }
 
 Bone Mirror(Bone bone) {
-    switch (bone) {
-        case UpperArmL: return UpperArmR;
-        case ForearmL: return ForearmR;
-        case HandL: return HandR;
-        case ThighL: return ThighR;
-        case ShinL: return ShinR;
-        case FootL: return FootR;
-        case UpperArmR: return UpperArmL;
-        case ForearmR: return ForearmL;
-        case HandR: return HandL;
-        case ThighR: return ThighL;
-        case ShinR: return ShinL;
-        case FootR: return FootL;
-        default: return bone;
+    constexpr std::pair<Bone, Bone> kTwins[] = {{UpperArmL, UpperArmR}, {ForearmL, ForearmR}, {HandL, HandR},
+                                                {ThighL, ThighR},       {ShinL, ShinR},       {FootL, FootR}};
+    for (const auto& [left, right] : kTwins) {
+        if (bone == left) return right;
+        if (bone == right) return left;
     }
+    return bone;
 }
 
-bool IsPosed(Bone bone) { return bone != Head && bone != HandL && bone != HandR; }
+bool IsPosed(Bone bone) {
+    return bone != Head && bone != HandL && bone != HandR;
+}
 
 }  // namespace content::humanoid

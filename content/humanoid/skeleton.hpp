@@ -2,15 +2,22 @@
 // The humanoid's bones: names, parents and rest pose, shared by the rig that builds them and the
 // clips that pose them. Below the kit object the hierarchy is
 //
-//   body                      root motion: the clips lift, drop and shift the whole figure here
-//     hips                    pelvis, 0.98 m up; a dive rolls the figure about this bone
-//       spine / chest / neck / head
-//       chest / upper_arm_l / forearm_l / hand_l   (and _r): the hand bone sits in the palm
-//       thigh_l / shin_l / foot_l                   (and _r): the foot bone is the ankle
+//   body                   root motion: the clips lift, drop and shift the whole figure here
+//     hips                 the pelvis, 0.98 m up; a dive rolls the figure about this bone
+//       spine
+//         chest
+//           neck
+//             head         1.6 m up
+//           upper_arm_l    and upper_arm_r, the same below it
+//             forearm_l
+//               hand_l     the palm: a held ball is put at this bone's origin
+//       thigh_l            and thigh_r, the same below it
+//         shin_l
+//           foot_l         the ankle
 //
+// so the right hand's path from the kit object is "body/hips/spine/chest/upper_arm_r/forearm_r/hand_r".
 // Rest pose: everything square to the body (facing +z, up +y) except the arms, which hang a little
 // out from the shirt with the elbows slightly bent, and the head (see kHeadRoll).
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -46,7 +53,7 @@ inline constexpr float kHeadRoll = -90.0f;
 
 struct BoneSpec {
     const char* name;
-    Bone parent;           // Body's parent is the kit object itself; Body names itself
+    Bone parent;            // the body bone's parent is the kit object, not a bone
     engine::Vec3 position;  // from the parent, metres
     engine::Vec3 rest;      // Euler degrees (z, then x, then y)
 };
@@ -60,6 +67,8 @@ Bone Mirror(Bone bone);
 // with the forearms).
 bool IsPosed(Bone bone);
 
-inline std::size_t Index(Bone bone) { return static_cast<std::size_t>(bone); }
+inline std::size_t Index(Bone bone) {
+    return static_cast<std::size_t>(bone);
+}
 
 }  // namespace content::humanoid

@@ -86,10 +86,10 @@ protected:
         return poses;
     }
 
-    static std::vector<const engine::MeshRenderer*> Renderers(const Rig& of) {
-        std::vector<const engine::MeshRenderer*> out;
+    static std::vector<engine::MeshRenderer*> Renderers(const Rig& of) {
+        std::vector<engine::MeshRenderer*> out;
         const auto walk = [&out](const engine::Transform& node, const auto& self) -> void {
-            if (const auto* r = node.gameObject().GetComponent<engine::MeshRenderer>()) out.push_back(r);
+            if (auto* r = node.gameObject().GetComponent<engine::MeshRenderer>()) out.push_back(r);
             for (const engine::Transform* child : node.children()) self(*child, self);
         };
         walk(of.root->transform(), walk);

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,16 @@ namespace {
 using engine::Vec4;
 using engine::WrapMode;
 using enum Bone;
+
+// Parameters print as their clip's name in failure messages, and name their tests after it.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+const auto kByName = [](const auto& info) { return std::string(info.param.name); };
 
 // ---- the figure as built ------------------------------------------------------------------
 
@@ -60,8 +73,8 @@ TEST_F(HumanoidTest, KitPaintsShirtShortsAndSocksAndTheLookPaintsTheRest) {
 
     std::vector<Vec4> painted;
     int shadows = 0;
-    for (const engine::MeshRenderer* part : Renderers(keeper)) {
-        const_cast<engine::MeshRenderer*>(part)->material = &kit;  // as the kit component does
+    for (engine::MeshRenderer* part : Renderers(keeper)) {
+        part->material = &kit;  // as the kit component does
         painted.push_back(part->EffectiveColor());
         if (part->castsBlobShadow) {
             ++shadows;
@@ -79,7 +92,7 @@ TEST_F(HumanoidTest, KitPaintsShirtShortsAndSocksAndTheLookPaintsTheRest) {
     EXPECT_EQ(count(look.gloves), 2);
     EXPECT_EQ(count(kit.color) + count(kit.secondary) + count(kit.tertiary) + count(look.skin) +
                   count(look.hair) + count(look.boots) + count(look.gloves),
-              static_cast<long>(painted.size()))
+              static_cast<std::ptrdiff_t>(painted.size()))
         << "every part wears the kit or a colour of the look";
 }
 
@@ -96,6 +109,27 @@ TEST_F(HumanoidTest, EveryRigDrawsWithTheSameMeshes) {
     std::set<const engine::Mesh*> first;
     for (const auto* r : Renderers(rig)) first.insert(r->mesh.get());
     for (const auto* r : Renderers(second)) EXPECT_TRUE(first.count(r->mesh.get())) << r->gameObject().name();
+}
+
+// The game aims a player's head at the ball with a look rotation times the body and head
+// rotations it read at the start, then pins the head bone's world roll at -90 degrees; the face
+// must come out upright and looking where it was aimed, for players facing up and down the pitch.
+TEST_F(HumanoidTest, HeadStaysUprightWhenTheGameAimsIt) {
+    for (const float yaw : {0.0f, 180.0f}) {
+        engine::GameObject& player = AddOwner("aimed", {3.0f, 0.0f, 4.0f}, yaw);
+        engine::Transform& head = BuildRig(world, player, "aimed_kit", RigLook{}).head->transform();
+        const engine::Quat initialRotation = player.transform().rotation() * head.rotation();
+        const engine::Transform& face = *head.Find("face");
+        for (const Vec3 look : {Vec3(0.0f, 0.0f, 1.0f), Vec3(0.6f, -0.3f, 1.0f), Vec3(-1.0f, -0.5f, 0.4f)}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "yaw " << yaw << ", look " << look.x << ", " << look.y << ", " << look.z);
+            head.SetRotation(engine::LookRotation(look, engine::kUp) * initialRotation);
+            const Vec3 euler = head.eulerAngles();
+            head.SetEulerAngles(Vec3(euler.x, euler.y, -90.0f));
+            EXPECT_LT(std::abs(face.right().y), 0.02f) << "no roll";
+            EXPECT_GT(glm::dot(face.forward(), engine::Normalized(look)), 0.99f);
+        }
+    }
 }
 
 // ---- every clip the game plays ------------------------------------------------------------
@@ -147,7 +181,7 @@ TEST_P(EveryClip, IsThereWithItsWrapMode) {
 TEST_P(EveryClip, DrivesOnlyBonesOfTheRig) {
     ASSERT_TRUE(anim->Play(GetParam().name));
     world.Frame(kDt);
-    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
     for (const auto& track : Clip().tracks()) {
         EXPECT_EQ(track.bone.rfind(std::string(kRigName) + "/", 0), 0u) << track.bone;
     }
@@ -179,8 +213,15 @@ TEST_P(EveryClip, KeepsEveryJointWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, EveryClip, ::testing::ValuesIn(kEveryClip),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Toes may dig into the grass a little, as they do on a real pitch, but no more.
+TEST_P(EveryClip, StaysAboveTheGrass) {
+    for (int i = 0; i <= 40; ++i) {
+        PoseAt(GetParam().name, i / 40.0f);
+        EXPECT_GT(HeightRange().first, -0.05f) << "at " << i / 40.0f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, EveryClip, ::testing::ValuesIn(kEveryClip), kByName);
 
 // Each Once clip the game waits on must end by itself at the speed the game plays it, or the
 // player would be stuck in that state.
@@ -206,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, WaitedOnClip,
                          ::testing::Values(WaitedClip{"pase", 1.8f}, WaitedClip{"tiro", 1.0f},
                                            WaitedClip{"retroceder_bucle", 1.5f}, WaitedClip{"entrada", 1.2f},
                                            WaitedClip{"cambio_sentido", 1.3f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kByName);
 
 // ---- what the clips show ------------------------------------------------------------------
 
@@ -219,6 +260,40 @@ TEST_F(HumanoidTest, StandingClipsKeepTheBootsOnTheGrass) {
         }
     }
 }
+
+// A loop's end meets its start, and a clip that hands over to another ends in its first pose, so
+// the figure does not jump between them.
+struct HandOver {
+    const char* from;
+    const char* to;
+};
+
+void PrintTo(const HandOver& h, std::ostream* os) {
+    *os << h.from << " to " << h.to;
+}
+
+class Seam : public HumanoidTest, public ::testing::WithParamInterface<HandOver> {};
+
+TEST_P(Seam, PosesMeet) {
+    const Pose end = PoseAt(GetParam().from, 1.0f - 1e-4f);
+    const Pose start = PoseAt(GetParam().to, 0.0f);
+    for (std::size_t i = 0; i < kBoneCount; ++i) {
+        EXPECT_LT(engine::Distance(end.at[i], start.at[i]), 0.02f) << PathOf(static_cast<Bone>(i));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, Seam,
+                         ::testing::Values(HandOver{"reposo", "reposo"}, HandOver{"corriendo", "corriendo"},
+                                           HandOver{"correr_balon", "correr_balon"},
+                                           HandOver{"portero_guardia_reposo", "portero_guardia_reposo"},
+                                           HandOver{"arranque", "corriendo"},
+                                           HandOver{"arranque_balon", "correr_balon"},
+                                           HandOver{"pasos_atras", "saque_esquina"},
+                                           HandOver{"portero_parada_frontal_rasa", "portero_levanta_balon"},
+                                           HandOver{"portero_levanta_balon", "portero_saque_mano_alto"}),
+                         [](const auto& info) {
+                             return std::string(info.param.from) + "_to_" + info.param.to;
+                         });
 
 // Walking and running: the feet take turns in front, the arms swing against the legs.
 struct GaitCase {
@@ -243,7 +318,7 @@ TEST_P(Gait, FeetTakeTurnsInFrontWithTheArmsSwingingAgainstThem) {
 INSTANTIATE_TEST_SUITE_P(Clips, Gait,
                          ::testing::Values(GaitCase{"corriendo", 0.6f}, GaitCase{"correr_balon", 0.4f},
                                            GaitCase{"retroceder_bucle", 0.3f}, GaitCase{"pasos_atras", 0.2f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kByName);
 
 TEST_F(HumanoidTest, RunBobsAndLeansIntoIt) {
     float low = 10.0f, high = -10.0f;
@@ -284,7 +359,7 @@ TEST_P(Kick, StrikesTheBallAsTheGameReleasesIt) {
 INSTANTIATE_TEST_SUITE_P(Clips, Kick,
                          ::testing::Values(KickCase{"pase", 0.3f}, KickCase{"tiro", 0.2f},
                                            KickCase{"saque_esquina", 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kByName);
 
 TEST_F(HumanoidTest, TurnOnTheSpotEndsFacingBack) {
     const Pose end = PoseAt("cambio_sentido", 1.0f);
@@ -296,8 +371,8 @@ TEST_F(HumanoidTest, TurnOnTheSpotEndsFacingBack) {
 
 TEST_F(HumanoidTest, SlidingTackleDropsLowLeaningBackWithALegOut) {
     const std::vector<Pose> poses = Sweep("entrada");
-    const Pose& lowest =
-        *std::min_element(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a[Hips].y < b[Hips].y; });
+    const Pose& lowest = *std::min_element(
+        poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a[Hips].y < b[Hips].y; });
     EXPECT_LT(lowest[Hips].y, 0.5f);
     EXPECT_LT(lowest.Up(Chest).z, -0.3f) << "leaning back";
     EXPECT_GT(lowest[FootR].z - lowest[Hips].z, 0.6f) << "the tackling leg stretched out ahead";
@@ -325,7 +400,8 @@ TEST_F(HumanoidTest, ThrowInHoldsTheBallOverheadThenTakesItBackAndThrowsIt) {
 
 TEST_F(HumanoidTest, KeeperGathersLowStandsWithTheBallAtHisChestAndThrowsOverarm) {
     float lowestHand = 10.0f;
-    for (const Pose& p : Sweep("portero_parada_frontal_rasa", 20)) lowestHand = std::min(lowestHand, p[HandR].y);
+    for (const Pose& p : Sweep("portero_parada_frontal_rasa", 20))
+        lowestHand = std::min(lowestHand, p[HandR].y);
     EXPECT_LT(lowestHand, 0.35f) << "the hands down to a ball on the grass";
 
     const Pose up = PoseAt("portero_levanta_balon", 1.0f);
@@ -379,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, Dive,
                                            DiveCase{"portero_despeje_lateral_derecho_alto", 1.0f, true},
                                            DiveCase{"portero_despeje_lateral_izquierdo_raso", -1.0f, false},
                                            DiveCase{"portero_despeje_lateral_derecho_raso", 1.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kByName);
 
 }  // namespace
 }  // namespace content::humanoid::testing
