@@ -196,7 +196,7 @@ void Autopilot::PlayWithTheBall(engine::World& world, engine::GameObject& me) {
         plan_ = Plan::AimShot;
         return;
     }
-    if (at.z < kClearanceZone && Chance() < 0.004f) {
+    if (at.z < kClearanceZone && Chance() < 0.01f) {
         // ...or, with time on the ball, hits it long toward a winger.
         target_ = {side * 30.0f, 0.0f, at.z + 35.0f};
         aimFor_ = 0.2f;
