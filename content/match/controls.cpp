@@ -22,6 +22,9 @@ constexpr ScreenRect kStickBase{40.0f, 30.0f, 200.0f, 200.0f};
 constexpr ScreenRect kStickKnob{85.0f, 75.0f, 110.0f, 110.0f};
 constexpr ScreenRect kPassButton{-300.0f, 40.0f, 125.0f, 125.0f};
 constexpr ScreenRect kShootButton{-165.0f, 85.0f, 140.0f, 140.0f};
+// The pause icon holds the top-right corner and grows with the screen (64 pixels at a GUI scale
+// of 1, 20 from the edge): the away score keeps left of it up to a scale of 2.
+constexpr float kAwayScoreInset = 20.0f + 2.0f * 64.0f + 12.0f;
 
 // A screen picture anchored at (ax, ay) of the screen, in 0..1 from the bottom-left.
 engine::GuiTexture& Picture(engine::World& world, const char* name, const char* texture, float ax, float ay,
@@ -84,8 +87,8 @@ void BuildControls(engine::World& world, const MatchCore& core) {
     BuildStick(world, core);
     BuildButtons(world, core);
     core.referee->scorer_local = &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
-    core.referee->scorer_visiting =
-        &ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {-24, -16, 0});
+    core.referee->scorer_visiting = &ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight,
+                                                {-kAwayScoreInset, -16, 0});
     BuildHostReceiver(world);
 }
 

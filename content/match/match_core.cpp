@@ -1,6 +1,7 @@
 // The camera that carries the referee, the centre spot, and the ball with its shadow and the
 // selection marker.
 #include "content/match/match_parts.hpp"
+#include "content/match/stadium_parts.hpp"
 #include "content/match/tuning.hpp"
 #include "content/shapes/mesh_shapes.hpp"
 #include "engine/audio/audio.hpp"
@@ -23,6 +24,8 @@ using engine::Vec4;
 // camera sinks a little every frame it follows, so it settles about six metres lower.
 constexpr Vec3 kCameraOffset{0.0f, 19.0f, -17.0f};
 constexpr Vec3 kBallStart{0.0f, tuning::kBallRestHeight, 0.0f};
+// The ball's shadow lies this high, over the grass and its paint.
+constexpr float kShadowOverPaint = stadium::kMarkingHeight + 0.006f;
 
 // White with twelve dark patches where a real ball has its pentagons (the corners of an
 // icosahedron), so the roll shows.
@@ -82,12 +85,15 @@ void BuildBall(engine::World& world, MatchCore& core) {
 // A flat dark disc under the ball; the ball keeps it below itself and it lies flat.
 void BuildShadow(engine::World& world, MatchCore& core) {
     engine::GameObject& shadow = world.CreateObject("BallShadow");
-    shadow.transform().SetPosition({kBallStart.x, pitch::kPitchHeight, kBallStart.z});
+    shadow.transform().SetPosition({kBallStart.x, touchline::Sphere::kShadowHeight, kBallStart.z});
     auto& look = shadow.AddComponent<engine::MeshRenderer>();
     look.mesh = std::make_shared<engine::Mesh>();
-    // The shadow object is turned -90 about x to lie flat, so its disc is drawn in its x–y plane.
+    // The shadow object is turned -90 about x to lie flat, so its disc is drawn in its x–y plane,
+    // and its local +z points up. The ball holds the object at its own shadow height, above the
+    // grass: the disc sits that far back down, just over the paint.
     shapes::AddDisc(*look.mesh, {0.0f, 0.0f}, tuning::kBallRadius * 1.3f, 0.0f, Vec4(0.0f, 0.0f, 0.0f, 0.45f));
-    for (Vec3& v : look.mesh->vertices) v = Vec3(v.x, -v.z, 0.02f);
+    const float down = kShadowOverPaint - touchline::Sphere::kShadowHeight;
+    for (Vec3& v : look.mesh->vertices) v = Vec3(v.x, -v.z, down);
     for (Vec3& n : look.mesh->normals) n = Vec3(0.0f, 0.0f, 1.0f);
     shadow.AddComponent<touchline::Sombra_Script>();
     core.ball->shadowBall = &shadow;

@@ -267,25 +267,36 @@ INSTANTIATE_TEST_SUITE_P(Orders, DecalTest,
                          ::testing::Values(DecalCase{"LineMadeFirst", true}, DecalCase{"GrassMadeFirst", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ShadowTest : public BackendTest, public ::testing::WithParamInterface<bool> {};
+// A box over a ground that lies at some height: the shadow must lie on that ground, not under it.
+struct ShadowCase {
+    const char* name;
+    bool casts;
+    float groundHeight;
+};
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
+
+class ShadowTest : public BackendTest, public ::testing::WithParamInterface<ShadowCase> {};
 
 TEST_P(ShadowTest, ABoxCastsADarkDiscOnTheGroundBelowIt) {
-    const bool casts = GetParam();
-    AddMesh("ground", Flat(10, 10), {0, 0, 5}, {0.6f, 0.6f, 0.6f, 1});
-    AddMesh("box", Box(Vec3(0.25f)), {0, 1, 4}, {0.9f, 0.1f, 0.1f, 1}).castsBlobShadow = casts;
+    const ShadowCase& c = GetParam();
+    AddMesh("ground", Flat(10, 10), {0, c.groundHeight, 5}, {0.6f, 0.6f, 0.6f, 1});
+    AddMesh("box", Box(Vec3(0.25f)), {0, c.groundHeight + 1, 4}, {0.9f, 0.1f, 0.1f, 1}).castsBlobShadow = c.casts;
     Camera& camera = AddCamera({0, 3, 0}, {0, 0, 5});
     const Picture picture = Render("shadow.png");
     ASSERT_TRUE(picture.loaded());
-    const int below = picture.AtScreenPoint(camera.WorldToScreenPoint({0, 0, 4})).brightness();
-    const int aside = picture.AtScreenPoint(camera.WorldToScreenPoint({2, 0, 4})).brightness();
-    if (casts) {
+    const int below = picture.AtScreenPoint(camera.WorldToScreenPoint({0, c.groundHeight, 4})).brightness();
+    const int aside = picture.AtScreenPoint(camera.WorldToScreenPoint({2, c.groundHeight, 4})).brightness();
+    if (c.casts) {
         EXPECT_LT(below, aside * 8 / 10);
     } else {
         EXPECT_NEAR(below, aside, aside / 20);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casting, ShadowTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Casting, ShadowTest,
+                         ::testing::Values(ShadowCase{"Casts", true, 0.0f}, ShadowCase{"CastsOnRaisedGround", true, 0.25f},
+                                           ShadowCase{"DoesNotCast", false, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackendTest, AChangedMeshIsUploadedAgainAndAGoneOneIsFreed) {
     auto mesh = Box(Vec3(0.5f));

@@ -37,14 +37,8 @@ int RunWindowed(World& world, const WindowOptions& options) {
 
 int RenderFrames(World& world, int frames, int width, int height, const std::string& pngPath, float dt,
                  const std::string& assetRoot) {
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.vsync = false;
-    options.assetRoot = assetRoot;
     try {
-        WindowBackend backend(world, options);
+        WindowBackend backend(world, WindowOptions::Hidden(width, height, assetRoot));
         for (int i = 0; i < frames; ++i) {
             backend.PumpEvents();
             if (i == frames - 1) backend.renderer().CaptureNextFrame(pngPath);

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl_gles/gui_painter.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/backend/sdl_gles/scene_painter.hpp"
+#include "engine/backend/sdl_gles/scene_target.hpp"
 #include "engine/backend/sdl_gles/window.hpp"
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
@@ -15,32 +16,44 @@
 
 namespace engine {
 
-GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log)
+GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples)
     : window_(window),
       log_(log),
+      target_(std::make_unique<SceneTarget>(multisamples)),
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {}
 
 GlesRenderer::~GlesRenderer() = default;
 
-void GlesRenderer::DrawScene(World& world) { scene_->Draw(world, window_.drawableSize()); }
+void GlesRenderer::DrawScene(World& world) {
+    const PixelSize size = window_.drawableSize();
+    const bool multisampled = target_->Bind(size);
+    scene_->Draw(world, size);
+    if (multisampled) target_->Resolve();
+}
 
 void GlesRenderer::DrawGuiAndPresent(World& world) {
     const Screen& screen = world.screen();
     gui_->Draw(world.gui().drawList(), {screen.width, screen.height}, window_.drawableSize());
-    if (!capturePath_.empty()) {
-        captured_ = SaveScreenshot(std::exchange(capturePath_, {}));
-        if (!captured_) log_.Error("cannot write the screenshot");
+    if (capturePending_) {
+        capturePending_ = false;
+        std::optional<RgbaImage> frame = ReadPixels();
+        captured_ = frame.has_value() && (capturePath_.empty() || SavePng(capturePath_, *frame));
+        if (!captured_) log_.Error("cannot capture the frame");
+        frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
 }
 
 void GlesRenderer::CaptureNextFrame(std::string pngPath) {
+    capturePending_ = true;
     capturePath_ = std::move(pngPath);
     captured_ = false;
 }
 
-bool GlesRenderer::SaveScreenshot(const std::string& pngPath) const {
+void GlesRenderer::Finish() const { glFinish(); }
+
+std::optional<RgbaImage> GlesRenderer::ReadPixels() const {
     const PixelSize size = window_.drawableSize();
     RgbaImage image{size.width, size.height, {}};
     const std::size_t row = static_cast<std::size_t>(size.width) * 4;
@@ -49,7 +62,7 @@ bool GlesRenderer::SaveScreenshot(const std::string& pngPath) const {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    if (glGetError() != GL_NO_ERROR) return false;
+    if (glGetError() != GL_NO_ERROR) return std::nullopt;
     image.pixels.resize(bottomUp.size());
     for (int y = 0; y < size.height; ++y) {
         const auto src = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
@@ -57,7 +70,7 @@ bool GlesRenderer::SaveScreenshot(const std::string& pngPath) const {
     }
     // What is on screen is opaque, whatever blending left in the alpha channel.
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
-    return SavePng(pngPath, image);
+    return image;
 }
 
 }  // namespace engine

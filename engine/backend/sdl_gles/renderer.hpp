@@ -1,8 +1,10 @@
 #pragma once
 // The engine's renderer on GL ES 3.0: the 3D scene, then the GUI over it, then the swap.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -10,12 +12,14 @@ namespace engine {
 class GuiPainter;
 class Log;
 class ScenePainter;
+class SceneTarget;
 class Window;
 
 class GlesRenderer final : public Renderer {
 public:
     // Needs the window's context current. Throws std::runtime_error when a shader fails.
-    GlesRenderer(Window& window, const std::string& assetRoot, Log& log);
+    // `multisamples` as WindowOptions::multisamples.
+    GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -23,22 +27,29 @@ public:
     void DrawScene(World& world) override;
     void DrawGuiAndPresent(World& world) override;
 
-    // Writes what has been drawn so far, top row first, to a PNG. Between drawing and the swap
-    // only: after the swap the back buffer's content is undefined.
-    bool SaveScreenshot(const std::string& pngPath) const;
-    // Saves the next frame just before it is presented; captureSucceeded() tells how it went.
-    void CaptureNextFrame(std::string pngPath);
+    // What has been drawn so far, top row first, or null when GL cannot read it back. Between
+    // drawing and the swap only: after the swap the back buffer's content is undefined.
+    std::optional<RgbaImage> ReadPixels() const;
+    // Keeps the next frame, read just before it is presented, in capturedFrame(), and writes it
+    // to a PNG too when given a path; captureSucceeded() tells how it went.
+    void CaptureNextFrame(std::string pngPath = {});
     bool captureSucceeded() const { return captured_; }
+    const RgbaImage& capturedFrame() const { return frame_; }
+    // Waits until everything submitted so far is drawn: for timing whole frames.
+    void Finish() const;
 
     const ScenePainter& scene() const { return *scene_; }
 
 private:
     Window& window_;
     Log& log_;
+    std::unique_ptr<SceneTarget> target_;
     std::unique_ptr<ScenePainter> scene_;
     std::unique_ptr<GuiPainter> gui_;
+    bool capturePending_ = false;
     std::string capturePath_;
     bool captured_ = false;
+    RgbaImage frame_;
 };
 
 }  // namespace engine

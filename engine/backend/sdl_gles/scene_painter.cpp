@@ -86,7 +86,8 @@ std::vector<ScenePainter::Item> ScenePainter::Collect(World& world, const Vec3& 
         if (std::abs(glm::determinant(Mat3(item.model))) < 1e-12f) continue;  // scaled to nothing
         WorldBounds(*mesh, item.model, item.worldMin, item.worldMax);
         item.depth = Distance(eye, (item.worldMin + item.worldMax) * 0.5f);
-        if (item.worldMax.y - item.worldMin.y < kFlatHeight) flat.push_back(items.size());
+        item.flat = item.worldMax.y - item.worldMin.y < kFlatHeight;
+        if (item.flat) flat.push_back(items.size());
         items.push_back(item);
     }
     const auto area = [](const Item& i) { return (i.worldMax.x - i.worldMin.x) * (i.worldMax.z - i.worldMin.z); };
@@ -115,6 +116,22 @@ void ScenePainter::DrawMesh(const Item& item) {
     }
 }
 
+float ScenePainter::GroundBelow(const Item& caster, const std::vector<Item>& items) {
+    const Vec3 centre = (caster.worldMin + caster.worldMax) * 0.5f;
+    const float highest = caster.worldMin.y + kGroundTolerance;
+    float ground = caster.worldMin.y;
+    bool found = false;
+    for (const Item& g : items) {
+        if (!g.flat || Translucent(g.color, *g.mesh) || g.worldMax.y > highest) continue;
+        if (centre.x < g.worldMin.x || centre.x > g.worldMax.x || centre.z < g.worldMin.z || centre.z > g.worldMax.z) {
+            continue;
+        }
+        ground = found ? std::max(ground, g.worldMax.y) : g.worldMax.y;
+        found = true;
+    }
+    return ground;
+}
+
 void ScenePainter::DrawShadows(const std::vector<Item>& items, const Mat4& viewProjection) {
     shadowProgram_.Use();
     glUniformMatrix4fv(uShadowViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -124,12 +141,12 @@ void ScenePainter::DrawShadows(const std::vector<Item>& items, const Mat4& viewP
     glPolygonOffset(-1.0f * rank, -2.0f * rank);
     for (const Item& item : items) {
         if (!item.castsShadow) continue;
-        const float height = std::max(item.worldMin.y, 0.0f);
-        const float fade = Clamp01(height / kShadowFadeHeight);
+        const float ground = GroundBelow(item, items);
+        const float fade = Clamp01((item.worldMin.y - ground) / kShadowFadeHeight);
         const Vec3 size = item.worldMax - item.worldMin;
-        const float radius = std::max(0.55f * std::max(size.x, size.z), 0.1f) * (1.0f + 0.3f * fade);
+        const float radius = std::max(kShadowSpread * std::max(size.x, size.z), 0.1f) * (1.0f + 0.3f * fade);
         const Vec3 centre = (item.worldMin + item.worldMax) * 0.5f;
-        glUniform3f(uShadowCenter_, centre.x, kShadowLift, centre.z);
+        glUniform3f(uShadowCenter_, centre.x, ground + kShadowLift, centre.z);
         glUniform1f(uShadowRadius_, radius);
         glUniform1f(uShadowStrength_, kShadowStrength * (1.0f - 0.8f * fade));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

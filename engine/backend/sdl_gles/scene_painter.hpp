@@ -3,6 +3,10 @@
 // mesh renderer lit by one sun and a sky/ground ambient, soft blob shadows on the ground under
 // the renderers that cast them, and translucent meshes last, back to front.
 //
+// A blob shadow lies on the ground under its caster: the top of the highest opaque flat mesh
+// whose footprint holds the caster's centre and which is not above the caster's lowest point. A
+// caster with no such ground under it gets its shadow at its own lowest point.
+//
 // Flat horizontal meshes (pitch, stripes, lines) are often coplanar. They are ranked by height,
 // then by area, largest first, and each rank is pulled a little towards the camera with a
 // polygon offset, so a line always wins over the grass under it.
@@ -29,8 +33,10 @@ class ScenePainter {
 public:
     static constexpr float kFlatHeight = 0.001f;  // metres of height below which a mesh is a decal
     static constexpr int kMaxDecalRank = 4;
-    static constexpr float kShadowLift = 0.015f;
+    static constexpr float kShadowLift = 0.005f;  // metres above the ground a shadow lies
+    static constexpr float kGroundTolerance = 0.05f;  // a foot may dip this far into the ground
     static constexpr float kShadowStrength = 0.5f;
+    static constexpr float kShadowSpread = 0.8f;  // shadow radius over the caster's widest side
     static constexpr float kShadowFadeHeight = 6.0f;  // metres up at which a shadow is faintest
 
     explicit ScenePainter(Log& log);
@@ -49,11 +55,13 @@ private:
         Vec3 worldMin;
         Vec3 worldMax;
         bool castsShadow;
+        bool flat = false;
         int decalRank = 0;
         float depth = 0.0f;  // distance from the camera, for translucent ordering
     };
     std::vector<Item> Collect(World& world, const Vec3& eye);
     void DrawMesh(const Item& item);
+    static float GroundBelow(const Item& caster, const std::vector<Item>& items);
     void DrawShadows(const std::vector<Item>& items, const Mat4& viewProjection);
 
     GlProgram meshProgram_;

@@ -3,6 +3,7 @@
 // reports for the mouse) and drawable pixels (what GL renders into); they differ on high-DPI
 // screens, and the game always works in drawable pixels.
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -15,8 +16,22 @@ struct WindowOptions {
     bool fullscreen = false;  // desktop fullscreen
     bool hidden = false;      // for screenshots and tests
     bool vsync = true;
+    // Samples per pixel of the 3D view, for smooth edges and far lines that hold together;
+    // below 2, none. The driver may offer fewer.
+    int multisamples = 4;
     // Folder holding textures/<path>.png and audio/<path>.wav.
     std::string assetRoot = "assets";
+
+    // A hidden window that draws as fast as it can, for screenshots, tests and benchmarks.
+    static WindowOptions Hidden(int width, int height, std::string assetRoot) {
+        WindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.hidden = true;
+        options.vsync = false;
+        options.assetRoot = std::move(assetRoot);
+        return options;
+    }
 };
 
 struct PixelSize {
@@ -35,7 +50,6 @@ public:
 
     PixelSize drawableSize() const;
     PixelSize pointSize() const;
-    bool multisampled() const { return samples_ > 1; }
 
     void SetSize(int width, int height);  // window points
     void ToggleFullscreen();
@@ -47,7 +61,6 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
-    int samples_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+// The real match drawn at 1280x720 through the window backend, as `touchline shot` draws it, with
+// the autopilot playing the home side. Without a display SDL's offscreen video is used: on a
+// machine without a GPU that is Mesa's software renderer. The argument is the 3D view's samples
+// per pixel (4 as the game runs, 0 for none). One run is 600 frames after the first; beside
+// Google Benchmark's own time it reports:
+//   frame_median_ms, frame_p99_ms  a whole frame, from the input to the finished picture
+//   fps_at_median                  frames a second at the median frame time
+//   logic_cpu_ms                   main-thread CPU a frame spends in the world's frame outside
+//                                  the two draw calls (input, physics, the game's components)
+//   draw_cpu_ms                    main-thread CPU a frame spends submitting the scene and GUI
+//   first_frame_ms                 from an empty world to the first finished frame: SDL, GL
+//                                  context, shaders, the scene built and its assets loaded
+//   peak_rss_mb                    the process's peak resident memory
+// Run it from a Release build.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+#include <vector>
+
+#include "app/sim/sim_runner.hpp"
+#include "content/scenes.hpp"
+#include "engine/backend/sdl_gles/window_backend.hpp"
+#include "engine/core/world.hpp"
+#include "engine/resources/asset_files.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/process_statics.hpp"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kFrames = 600;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr std::uint32_t kSeed = 1;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Hands the world's draw calls to the real renderer and adds up the CPU they take.
+class TimedRenderer final : public engine::Renderer {
+public:
+    explicit TimedRenderer(engine::Renderer& inner) : inner_(inner) {}
+    void DrawScene(engine::World& world) override { Timed([&] { inner_.DrawScene(world); }); }
+    void DrawGuiAndPresent(engine::World& world) override { Timed([&] { inner_.DrawGuiAndPresent(world); }); }
+    double TakeCpuSeconds() { return std::exchange(cpuSeconds_, 0.0); }
+
+private:
+    template <class Fn>
+    void Timed(Fn&& fn) {
+        const double start = ThreadCpuSeconds();
+        fn();
+        cpuSeconds_ += ThreadCpuSeconds() - start;
+    }
+    engine::Renderer& inner_;
+    double cpuSeconds_ = 0.0;
+};
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+void BM_MatchFrames1280x720(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        touchline::ResetProcessStatics();
+        engine::World world;
+        world.random().Seed(kSeed);
+        const std::string assetRoot = engine::FindAssetRoot(nullptr).string();
+        engine::InstallAssetLoaders(world.resources(), assetRoot);
+        content::RegisterScenes(world);
+        world.scenes().LoadScene(content::kMatchScene);
+        world.Frame(0.0f);
+        touchline::sim::AddAutopilot(world, kSeed);
+
+        engine::WindowOptions options = engine::WindowOptions::Hidden(kWidth, kHeight, assetRoot);
+        options.multisamples = static_cast<int>(state.range(0));
+        engine::WindowBackend backend(world, options);
+        TimedRenderer timed(backend.renderer());
+        world.SetRenderer(&timed);
+
+        backend.PumpEvents();
+        backend.Frame(kDt);
+        backend.renderer().Finish();
+        const double firstFrameMs = Milliseconds(std::chrono::steady_clock::now() - start);
+        timed.TakeCpuSeconds();
+
+        std::vector<double> frameMs, logicMs, drawMs;
+        for (int i = 0; i < kFrames; ++i) {
+            const auto frameStart = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
+            backend.PumpEvents();
+            backend.Frame(kDt);
+            const double frameCpu = ThreadCpuSeconds() - cpuStart;
+            backend.renderer().Finish();
+            frameMs.push_back(Milliseconds(std::chrono::steady_clock::now() - frameStart));
+            const double drawCpu = timed.TakeCpuSeconds();
+            drawMs.push_back(drawCpu * 1e3);
+            logicMs.push_back((frameCpu - drawCpu) * 1e3);
+        }
+        world.SetRenderer(&backend.renderer());
+
+        const double median = Percentile(frameMs, 0.5);
+        state.counters["frame_median_ms"] = median;
+        state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
+        state.counters["fps_at_median"] = 1000.0 / median;
+        state.counters["logic_cpu_ms"] = Percentile(logicMs, 0.5);
+        state.counters["draw_cpu_ms"] = Percentile(drawMs, 0.5);
+        state.counters["first_frame_ms"] = firstFrameMs;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_MatchFrames1280x720)->ArgName("samples")->Arg(4)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
