@@ -175,9 +175,9 @@ usage:
   touchline --help                     this text
 
 controls: arrows or WASD steer; Space passes (and takes throw-ins and corners); Left Control
-shoots (hold longer for more power); Escape leaves the match; F11 or Alt+Enter toggles full
-screen; the mouse works the on-screen stick and buttons; a gamepad's left stick steers, A passes,
-B or X shoots, Start pauses.
+shoots (hold longer for more power); P pauses; Escape leaves the match; F11 or Alt+Enter toggles
+full screen; the mouse works the on-screen stick and buttons; a gamepad's left stick steers, A
+passes, B or X shoots, Start pauses.
 )";
 }
 

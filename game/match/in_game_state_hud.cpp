@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/ball/sphere.hpp"
@@ -92,8 +93,10 @@ void InGameState_Script::DrawPauseIcon() {
     engine::Gui& gui = world().gui();
     const engine::ScreenRect rect = PauseIconRect(pause, static_cast<float>(world().screen().width));
     if (pauseflag == 0) gui.DrawTexture(rect, pause);
-    // An invisible button over the icon takes the press.
-    if (pauseflag == 0 && gui.Button(rect, "", engine::GuiStyle{})) {
+    // An invisible button over the icon takes the press; a gamepad's Start (P on a keyboard)
+    // stands for a tap on it.
+    const bool tapped = gui.Button(rect, "", engine::GuiStyle{});
+    if (pauseflag == 0 && (tapped || world().input().GetKeyDown(engine::KeyCode::P))) {
         Goal_Script::statefalg = kResultScreenFrom;
         pauseflag = 1;
     }

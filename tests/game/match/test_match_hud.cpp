@@ -141,6 +141,18 @@ TEST_F(MatchHudTest, PauseIconPausesAndTheScreenSaysSo) {
     EXPECT_EQ(drawn().FindTexture(referee->pause), nullptr);  // no icon while paused
 }
 
+// A gamepad's Start button arrives as the key P.
+TEST_F(MatchHudTest, StartOnAGamepadPausesLikeTheIcon) {
+    Frame();
+    world.input().KeyDown(engine::KeyCode::P);
+    Frame();
+    world.input().KeyUp(engine::KeyCode::P);
+    Frame();
+    EXPECT_EQ(referee->pauseflag, 1);
+    EXPECT_EQ(Goal_Script::statefalg, 150);
+    EXPECT_NE(Text("PAUSE"), nullptr);
+}
+
 TEST_F(MatchHudTest, PausingTheFullTimeScreenTurnsItIntoThePauseScreen) {
     Goal_Script::statefalg = 400;
     referee->score_local = 1;
