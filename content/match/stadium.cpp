@@ -70,8 +70,10 @@ std::shared_ptr<engine::Mesh> BoardsMesh() {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "advertising_boards";
     std::size_t sponsor = 0;
-    const float sideX = kGrassHalfWidth + kBoardOffset;
-    const float endZ = kGrassHalfLength + kBoardOffset;
+    // They stand back from the lines: the corner camera stands 15 m out from the flag, and a
+    // board nearer than that would fill the bottom of its view.
+    const float sideX = kStandsHalfWidth - kBoardOffset;
+    const float endZ = kApronHalfLength - kBoardOffset;
     constexpr int kSideBoards = 18;
     constexpr int kEndBoards = 11;
     const float sideStart = -0.5f * kBoardLength * kSideBoards;

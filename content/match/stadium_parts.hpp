@@ -34,7 +34,8 @@ inline constexpr float kStandsHalfLength = kApronHalfLength + kTrackWidth;  // t
 inline constexpr float kGroundHalfWidth = kStandsHalfWidth + 45.0f;
 inline constexpr float kGroundHalfLength = kStandsHalfLength + 45.0f;
 
-// Advertising boards, a metre outside the grass and facing the pitch.
+// Advertising boards, facing the pitch: along the sides a metre before the stands, behind the
+// goals a metre before the track.
 inline constexpr float kBoardOffset = 1.0f;
 inline constexpr float kBoardHeight = 0.9f;
 inline constexpr float kBoardThickness = 0.12f;
