@@ -13,6 +13,7 @@
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/backend/sdl_gles/mesh_cache.hpp"
 #include "engine/backend/sdl_gles/scene_painter.hpp"
+#include "engine/backend/sdl_gles/view_frustum.hpp"
 #include "engine/backend/sdl_gles/window_backend.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
@@ -183,6 +184,31 @@ INSTANTIATE_TEST_SUITE_P(Cameras, SceneSideTest,
                                            SideCase{"FromBehind", {0, 1.6f, 8}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Copies of one mesh go to the GPU together: each must still land at its own place, in its own
+// size and colour, and a translucent copy must still blend over what is behind it.
+TEST_F(BackendTest, CopiesOfOneMeshAreEachDrawnWhereAndInTheColourTheirRendererSays) {
+    const auto box = Box(Vec3(0.3f));
+    AddMesh("red", box, {-1.2f, 0.4f, 4}, {0.9f, 0.1f, 0.1f, 1});
+    MeshRenderer& blue = AddMesh("blue", box, {1.2f, 0.6f, 4}, {0.1f, 0.1f, 0.9f, 1});
+    blue.transform().SetLocalScale(Vec3(2.0f));
+    blue.transform().SetEulerAngles({0, 45, 0});
+    AddMesh("white", box, {0, 0.4f, 4}, {1, 1, 1, 1});
+    AddMesh("glass", box, {0, 0.4f, 3}, {0.1f, 0.1f, 0.9f, 0.3f});
+    Camera& camera = AddCamera({0, 1, 0}, {0, 0.4f, 4});
+    const Picture picture = Render("copies.png");
+    ASSERT_TRUE(picture.loaded());
+
+    EXPECT_TRUE(IsRed(picture.AtScreenPoint(camera.WorldToScreenPoint({-1.2f, 0.4f, 4}))));
+    EXPECT_TRUE(IsBlue(picture.AtScreenPoint(camera.WorldToScreenPoint({1.2f, 0.6f, 4}))));
+    // Only the scaled copy reaches out here, past the others' half size.
+    EXPECT_TRUE(IsBlue(picture.AtScreenPoint(camera.WorldToScreenPoint({1.2f, 1.05f, 4}))));
+    EXPECT_FALSE(IsRed(picture.AtScreenPoint(camera.WorldToScreenPoint({-1.2f, 1.05f, 4}))));
+    // The white box shows through the mostly clear blue one in front of it: pale blue.
+    const Rgb behindGlass = picture.AtScreenPoint(camera.WorldToScreenPoint({0, 0.4f, 3}));
+    EXPECT_GT(behindGlass.b, behindGlass.r + 30);
+    EXPECT_GT(behindGlass.r, 60) << "the white box shows through";
+}
+
 TEST(ViewProjectionTest, AgreesWithTheCameraOnScreenPoints) {
     World world;
     GameObject& o = world.CreateObject("camera");
@@ -200,6 +226,39 @@ TEST(ViewProjectionTest, AgreesWithTheCameraOnScreenPoints) {
         EXPECT_LT(clip.z / clip.w, 1.0f);
     }
 }
+
+// A camera at the origin looking down +z; boxes given by centre and half size.
+struct FrustumCase {
+    const char* name;
+    Vec3 centre;
+    Vec3 half;
+    bool mayShow;
+};
+
+class ViewFrustumTest : public ::testing::TestWithParam<FrustumCase> {};
+
+TEST_P(ViewFrustumTest, LeavesOutOnlyBoxesWhollyOutOfView) {
+    const FrustumCase& c = GetParam();
+    World world;
+    GameObject& o = world.CreateObject("camera");
+    Camera& camera = o.AddComponent<Camera>();
+    camera.fieldOfView = 60.0f;
+    camera.farClip = 100.0f;
+    const ViewFrustum frustum(ViewProjection(camera));
+    EXPECT_EQ(frustum.MayShow(c.centre - c.half, c.centre + c.half), c.mayShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ViewFrustumTest,
+    ::testing::Values(FrustumCase{"InFront", {0, 0, 10}, Vec3(1), true},
+                      FrustumCase{"Behind", {0, 0, -10}, Vec3(1), false},
+                      FrustumCase{"FarToTheSide", {30, 0, 10}, Vec3(1), false},
+                      // The top edge is 10 * tan(30 degrees) = 5.77 up at 10 m away.
+                      FrustumCase{"OverTheTopEdge", {0, 6, 10}, Vec3(1), true},
+                      FrustumCase{"AboveTheTopEdge", {0, 8, 10}, Vec3(1), false},
+                      FrustumCase{"BeyondTheFarClip", {0, 0, 105}, Vec3(1), false},
+                      FrustumCase{"RoundTheCamera", {0, 0, 0}, Vec3(50), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackendTest, ResizingTheWindowResizesTheScreen) {
     WindowOptions options;

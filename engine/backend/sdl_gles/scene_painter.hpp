@@ -10,11 +10,15 @@
 // Flat horizontal meshes (pitch, stripes, lines) are often coplanar. They are ranked by height,
 // then by area, largest first, and each rank is pulled a little towards the camera with a
 // polygon offset, so a line always wins over the grass under it.
+//
+// Opaque meshes that share a mesh and a rank are drawn with one instanced call; a mesh wholly
+// out of view is not drawn at all, though it still casts its shadow.
 #include <vector>
 
 #include <GLES3/gl3.h>
 
 #include "engine/backend/sdl_gles/gl_program.hpp"
+#include "engine/backend/sdl_gles/instanced_meshes.hpp"
 #include "engine/backend/sdl_gles/mesh_cache.hpp"
 #include "engine/backend/sdl_gles/window.hpp"
 #include "engine/core/math.hpp"
@@ -50,27 +54,39 @@ public:
 private:
     struct Item {
         const GpuMesh* mesh;
-        Mat4 model;
-        Vec4 color;
+        MeshInstance instance;
         Vec3 worldMin;
         Vec3 worldMax;
         bool castsShadow;
+        bool translucent;
         bool flat = false;
         int decalRank = 0;
         float depth = 0.0f;  // distance from the camera, for translucent ordering
     };
-    std::vector<Item> Collect(World& world, const Vec3& eye);
-    void DrawMesh(const Item& item);
-    static float GroundBelow(const Item& caster, const std::vector<Item>& items);
-    void DrawShadows(const std::vector<Item>& items, const Mat4& viewProjection);
+    struct ShadowInstance {
+        Vec3 centre;
+        float radius;
+        float strength;
+    };
+    void Collect(World& world, const Vec3& eye);
+    void BatchMeshes(const Mat4& viewProjection);
+    static float GroundBelow(const Item& caster, const std::vector<const Item*>& grounds);
+    void DrawShadows(const Mat4& viewProjection);
 
     GlProgram meshProgram_;
     GlProgram shadowProgram_;
     MeshCache meshes_;
+    InstancedMeshes instanced_;
     GLuint shadowArray_ = 0;
     GLuint shadowBuffer_ = 0;
-    GLint uModel_, uViewProjection_, uNormalMatrix_, uColor_;
-    GLint uShadowViewProjection_, uShadowCenter_, uShadowRadius_, uShadowStrength_;
+    GLuint shadowInstanceBuffer_ = 0;
+    GLint uViewProjection_, uShadowViewProjection_;
+    // Kept from frame to frame so that each frame reuses their memory.
+    std::vector<Item> items_;
+    std::vector<std::size_t> flat_;
+    std::vector<const Item*> translucent_;
+    std::vector<const Item*> grounds_;
+    std::vector<ShadowInstance> shadows_;
 };
 
 }  // namespace engine

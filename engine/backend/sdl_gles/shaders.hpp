@@ -3,20 +3,21 @@
 namespace engine::shaders {
 
 // Lit meshes: per-vertex colour times the renderer's colour, one sun and a sky/ground ambient.
+// Drawn instanced: where each copy lies, how its normals turn and its colour come per instance.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uColor;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor * uColor;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor * aInstanceColor;
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -38,26 +39,29 @@ void main() {
 }
 )";
 
-// Blob shadows: a ground-plane quad whose alpha falls off softly from its centre.
+// Blob shadows: ground-plane quads, one per instance, whose alpha falls off softly from the centre.
 inline constexpr const char* kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec3 aCenter;
+layout(location = 2) in float aRadius;
+layout(location = 3) in float aStrength;
 uniform mat4 uViewProjection;
-uniform vec3 uCenter;
-uniform float uRadius;
 out vec2 vLocal;
+out float vStrength;
 void main() {
     vLocal = aCorner;
-    gl_Position = uViewProjection * vec4(uCenter + vec3(aCorner.x, 0.0, aCorner.y) * uRadius, 1.0);
+    vStrength = aStrength;
+    gl_Position = uViewProjection * vec4(aCenter + vec3(aCorner.x, 0.0, aCorner.y) * aRadius, 1.0);
 }
 )";
 
 inline constexpr const char* kShadowFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vLocal;
-uniform float uStrength;
+in float vStrength;
 out vec4 fragColor;
 void main() {
-    float a = uStrength * (1.0 - smoothstep(0.3, 1.0, length(vLocal)));
+    float a = vStrength * (1.0 - smoothstep(0.3, 1.0, length(vLocal)));
     fragColor = vec4(0.0, 0.0, 0.0, a);
 }
 )";
