@@ -285,6 +285,17 @@ TEST_F(BackendTest, ResizingTheWindowResizesTheScreen) {
     EXPECT_EQ(picture.height(), 240);
 }
 
+// Leaving the match while there is no front end closes the game: the window's loop must end.
+TEST_F(BackendTest, TheLoopEndsWhenTheGameAsksToQuit) {
+    WindowOptions options;
+    options.hidden = true;
+    WindowBackend backend(world_, options);
+    EXPECT_TRUE(backend.PumpEvents());
+    backend.Frame(1.0f / 60.0f);
+    world_.RequestQuit();
+    EXPECT_FALSE(backend.PumpEvents());
+}
+
 TEST_F(BackendTest, TheWorldGetsItsHeadlessPartsBackAfterTheWindowCloses) {
     {
         WindowOptions options;

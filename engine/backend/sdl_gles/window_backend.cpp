@@ -49,7 +49,9 @@ bool WindowBackend::PumpEvents() {
         input_.Handle(event, world_.input());
         if (input_.TakeFullscreenToggle()) window_->ToggleFullscreen();
     }
-    return !input_.quitRequested();
+    // The user closing the window, or the game itself asking to close (leaving the match
+    // while there is no front end).
+    return !input_.quitRequested() && !world_.quitRequested();
 }
 
 void WindowBackend::Frame(float dt) {

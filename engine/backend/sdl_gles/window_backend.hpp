@@ -20,7 +20,7 @@ public:
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;
 
-    // Feeds pending OS events to the world's input. False once the user asked to quit.
+    // Feeds pending OS events to the world's input. False once the user or the game asked to quit.
     bool PumpEvents();
     // One world frame of `dt` seconds, drawn and presented, with world.screen() at the
     // drawable size.
