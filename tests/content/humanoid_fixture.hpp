@@ -16,9 +16,9 @@
 #include "content/humanoid/skeleton.hpp"
 #include "engine/animation/animation.hpp"
 #include "engine/core/world.hpp"
-#include "engine/log/log.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "tests/content/log_errors.hpp"
 
 namespace content::humanoid::testing {
 
@@ -110,13 +110,7 @@ protected:
         return {lo, hi};
     }
 
-    std::vector<std::string> Errors() {
-        std::vector<std::string> out;
-        for (const auto& line : world.log().recent()) {
-            if (line.level == engine::Log::Level::Error) out.push_back(line.text);
-        }
-        return out;
-    }
+    std::vector<std::string> Errors() { return content::testing::ErrorLines(world.log()); }
 
     engine::World world;
     engine::GameObject* owner = nullptr;

@@ -7,10 +7,10 @@
 
 #include "content/scenes.hpp"
 #include "engine/core/world.hpp"
-#include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/process_statics.hpp"
+#include "tests/content/log_errors.hpp"
 
 namespace content::testing {
 
@@ -32,13 +32,7 @@ protected:
         for (int i = 0; i < n; ++i) world.Frame(kDt);
     }
 
-    std::vector<std::string> Errors() {
-        std::vector<std::string> out;
-        for (const auto& line : world.log().recent()) {
-            if (line.level == engine::Log::Level::Error) out.push_back(line.text);
-        }
-        return out;
-    }
+    std::vector<std::string> Errors() { return ErrorLines(world.log()); }
 
     engine::World world;
 };
