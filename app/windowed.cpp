@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
@@ -22,12 +23,17 @@ namespace {
 constexpr int kMatchScene = 1;
 constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
+constexpr const char* kPreviousLogFile = "touchline.previous.log";
 }  // namespace
 
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
     const std::filesystem::path dataDir =
         engine::UserDataDir(cmd.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(cmd.dataDir));
     engine::World world;
+    // Each run starts a fresh log and keeps the last one beside it, so the files never grow
+    // without end (the opposing keeper alone writes a line a frame).
+    std::error_code ignored;
+    std::filesystem::rename(dataDir / kLogFile, dataDir / kPreviousLogFile, ignored);
     world.log().Open((dataDir / kLogFile).string(), false);
     std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), world.log());
     world.SetStore(store.get());
