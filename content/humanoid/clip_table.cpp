@@ -87,7 +87,7 @@ Keys RightTwin(const Keys& keys, RightLimbs right, float length) {
 
 Pose RestPose() {
     Pose pose;
-    for (std::size_t i = 0; i < kBoneCount; ++i) pose.rotations[i] = Spec(static_cast<Bone>(i)).rest;
+    for (std::size_t i = 0; i < kBoneCount; ++i) pose.rotations[i] = LayoutOf(static_cast<Bone>(i)).rest;
     return pose;
 }
 
@@ -113,10 +113,10 @@ Expanded Expand(const ClipTable& table) {
     Expanded e;
     for (const Key& k : table.keys) {
         if (!Turned(k.bone))
-            Reject(table, std::string("keys '") + Spec(k.bone).name + "', which clips leave alone");
+            Reject(table, std::string("keys '") + LayoutOf(k.bone).name + "', which clips leave alone");
         Keys& keys = e.rotations[Index(k.bone)];
         if (!keys.empty() && k.time < keys.back().time)
-            Reject(table, std::string("'") + Spec(k.bone).name + "' goes back in time");
+            Reject(table, std::string("'") + LayoutOf(k.bone).name + "' goes back in time");
         keys.push_back({k.time, {k.x, k.y, k.z}});
     }
     for (const Lift& l : table.lifts) e.lifts.push_back({l.time, {l.x, l.y, l.z}});
@@ -128,7 +128,7 @@ Expanded Expand(const ClipTable& table) {
             Keys& right = e.rotations[Index(Mirror(left))];
             if (!right.empty())
                 Reject(table,
-                       std::string("keys '") + Spec(Mirror(left)).name + "' that should follow the left");
+                       std::string("keys '") + LayoutOf(Mirror(left)).name + "' that should follow the left");
             right = RightTwin(keys, table.right, table.length);
         }
     }
@@ -167,7 +167,7 @@ ClipPtr Make(const ClipTable& table, const std::string& name, const Expanded& e,
     for (const EulerKey& k : e.lifts) {
         body.times.push_back(k.time);
         body.rotations.emplace_back(1.0f, 0.0f, 0.0f, 0.0f);
-        body.positions.push_back(Spec(Bone::Body).position + k.value);
+        body.positions.push_back(LayoutOf(Bone::Body).position + k.value);
     }
     tracks.push_back(std::move(body));
 

@@ -115,18 +115,18 @@ Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string&
     std::array<engine::GameObject*, kBoneCount> bones{};
     for (std::size_t i = 0; i < kBoneCount; ++i) {
         const Bone bone = static_cast<Bone>(i);
-        const BoneSpec& spec = Spec(bone);
-        engine::GameObject& parent = bone == Body ? root : *bones[Index(spec.parent)];
-        engine::GameObject& o = AddChild(world, parent, spec.name);
-        o.transform().SetLocalPosition(spec.position);
-        o.transform().SetLocalEulerAngles(spec.rest);
+        const BoneLayout& layout = LayoutOf(bone);
+        engine::GameObject& parent = bone == Body ? root : *bones[Index(layout.parent)];
+        engine::GameObject& o = AddChild(world, parent, layout.name);
+        o.transform().SetLocalPosition(layout.position);
+        o.transform().SetLocalEulerAngles(layout.rest);
         bones[i] = &o;
     }
 
     for (const Part& part : kParts) {
         engine::GameObject& o = AddChild(world, *bones[Index(part.bone)], part.name);
         const engine::Quat undo =
-            part.upright ? glm::inverse(engine::FromEuler(Spec(part.bone).rest)) : engine::Quat(1, 0, 0, 0);
+            part.upright ? glm::inverse(engine::FromEuler(LayoutOf(part.bone).rest)) : engine::Quat(1, 0, 0, 0);
         o.transform().SetLocalPosition(undo * part.offset);
         o.transform().SetLocalRotation(undo);
         auto& renderer = o.AddComponent<engine::MeshRenderer>();

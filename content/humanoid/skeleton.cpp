@@ -12,7 +12,7 @@ using enum Bone;
 // Heights at rest: ankle 0.08 m, knee 0.51, hip joint 0.94, pelvis 0.98, chest 1.30, shoulder
 // 1.47, neck 1.50, head bone 1.60; the hair tops out a little above 1.8 m. The hand bone is the
 // palm, 6 cm past the wrist, since a held ball is put at its origin.
-const std::array<BoneSpec, kBoneCount> kSkeleton = {{
+const std::array<BoneLayout, kBoneCount> kSkeleton = {{
     {"body", Body, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
     {"hips", Body, {0.0f, 0.98f, 0.0f}, {0.0f, 0.0f, 0.0f}},
     {"spine", Hips, {0.0f, 0.10f, 0.0f}, {0.0f, 0.0f, 0.0f}},
@@ -35,14 +35,14 @@ const std::array<BoneSpec, kBoneCount> kSkeleton = {{
 
 }  // namespace
 
-const BoneSpec& Spec(Bone bone) {
+const BoneLayout& LayoutOf(Bone bone) {
     return kSkeleton[Index(bone)];
 }
 
 std::string PathOf(Bone bone) {
-    const BoneSpec& spec = Spec(bone);
-    if (bone == Body) return spec.name;
-    return PathOf(spec.parent) + "/" + spec.name;
+    const BoneLayout& layout = LayoutOf(bone);
+    if (bone == Body) return layout.name;
+    return PathOf(layout.parent) + "/" + layout.name;
 }
 
 Bone Mirror(Bone bone) {

@@ -51,14 +51,14 @@ inline constexpr std::size_t kBoneCount = static_cast<std::size_t>(Bone::FootR) 
 // degrees, so the head bone rests rolled by that much and the parts drawn on it turn back.
 inline constexpr float kHeadRoll = -90.0f;
 
-struct BoneSpec {
+struct BoneLayout {
     const char* name;
     Bone parent;            // the body bone's parent is the kit object, not a bone
     engine::Vec3 position;  // from the parent, metres
     engine::Vec3 rest;      // Euler degrees (z, then x, then y)
 };
 
-const BoneSpec& Spec(Bone bone);
+const BoneLayout& LayoutOf(Bone bone);
 // The names from the kit object down to `bone`, joined by '/': "body/hips/spine".
 std::string PathOf(Bone bone);
 // Left for right and right for left; the middle of the body stays.

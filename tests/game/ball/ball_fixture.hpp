@@ -20,28 +20,12 @@
 #include "game/match/in_game_state_script.hpp"
 #include "game/players/player_script.hpp"
 #include "game/presentation/camera_script.hpp"
+#include "game/process_statics.hpp"
 
 namespace touchline::test {
 
 // 1/8 s is exact in binary, so timers summed over frames hit their limits exactly.
 inline constexpr float kEighth = 0.125f;
-
-// Process-wide state back to the defaults a fresh process has.
-inline void ResetBallStatics() {
-    Goal_Script::statefalg = 0;
-    Sphere::times = 300;
-    Sphere::ballx = 0.0f;
-    Sphere::bally = 0.0f;
-    Menu::flag = -1;
-    Menu::positon = 0;
-    Menu::timerate = 0.0f;
-    Menu::showmessage = 0;
-    Camera_Script::scals = 1.0f;
-    InGameState_Script::golden = 0;
-    Joystick_Script::joysticks.clear();
-    Joystick_Script::enumeratedJoysticks = false;
-    Joystick_Script::joysticksTag = "joystick";
-}
 
 // Everything lives in its own world, so a table of cases can build a fresh pitch for each.
 struct BallPitch {
@@ -101,7 +85,7 @@ struct BallPitch {
 
 class BallFixture : public ::testing::Test, protected BallPitch {
 protected:
-    void SetUp() override { ResetBallStatics(); }
+    void SetUp() override { ResetProcessStatics(); }
 };
 
 }  // namespace touchline::test

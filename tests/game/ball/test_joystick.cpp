@@ -20,7 +20,7 @@ constexpr float kDt = 0.1f;
 class JoystickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetBallStatics();
+        ResetProcessStatics();
         world.log().KeepRecent(64);
         world.screen() = {1000, 500};
     }
@@ -149,7 +149,7 @@ TEST_F(JoystickTest, DeadZoneAndNormalisation) {
     for (const Case c : {Case{0.1f, true, 0.0f}, Case{0.6f, true, 0.5f}, Case{-1.0f, true, -1.0f},
                          Case{0.6f, false, 0.6f}, Case{0.2f, false, 0.2f}, Case{-0.19f, false, 0.0f}}) {
         SCOPED_TRACE(std::to_string(c.deflection) + (c.normalize ? " normalised" : ""));
-        ResetBallStatics();
+        ResetProcessStatics();
         engine::World w;
         engine::GameObject& o = w.CreateObject("pad");
         auto& face = o.AddComponent<engine::GuiTexture>();

@@ -85,7 +85,7 @@ TEST_F(ClockTest, RunningOutEndsTheMatchOnTheNextPass) {
 TEST_F(ClockTest, ZeroOrLessAtAnyTimeEndsTheMatch) {
     for (const int start : {0, -4}) {
         SCOPED_TRACE(start);
-        ResetBallStatics();
+        ResetProcessStatics();
         BallPitch pitch;
         pitch.AddBall();
         pitch.Frames(1);

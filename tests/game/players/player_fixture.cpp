@@ -8,9 +8,7 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/common/tags.hpp"
-#include "game/frontend/menu.hpp"
-#include "game/match/goal_script.hpp"
-#include "game/presentation/camera_script.hpp"
+#include "game/process_statics.hpp"
 
 namespace touchline::test {
 
@@ -29,23 +27,10 @@ constexpr ClipSpec kClips[] = {
     {"entrada", 0.8f, engine::WrapMode::Once},         {"retroceder_bucle", 0.5f, engine::WrapMode::Once},
 };
 
-void ResetStatics() {
-    Goal_Script::statefalg = 0;
-    Menu::positon = 0;
-    Menu::diff = 0.0f;
-    Player_Script::choosemode = 3;
-    Sphere::times = 300;
-    InGameState_Script::golden = 0;
-    Camera_Script::perst_x = 0.0f;
-    Camera_Script::perst_y = 0.0f;
-    Camera_Script::map_wied = 0.0f;
-    Camera_Script::map_height = 0.0f;
-}
-
 }  // namespace
 
 void PlayerFixture::SetUp() {
-    ResetStatics();
+    ResetProcessStatics();
     world.log().KeepRecent(256);
 
     auto& resources = world.resources();
