@@ -22,6 +22,17 @@ protected:
     bool Plays(Player_Script& p, const char* clip) {
         return p.gameObject().GetComponent<engine::Animation>()->IsPlaying(clip);
     }
+    // A steered home player who has run `frames` frames up the pitch with the ball.
+    Player_Script& Dribbler(int frames) {
+        Player_Script& p = AddPlayer("Dribbler", tags::kHomePlayer, {0, 0.25f, 0});
+        Frames(1);
+        ball->inputPlayer = &p.gameObject();
+        ball->owner = &p.gameObject();
+        p.state = Player_State::CONTROLLING;
+        ball->fVertical = 1.0f;
+        Frames(frames);
+        return p;
+    }
 };
 
 struct TackleCase {
@@ -180,13 +191,7 @@ TEST_F(PlayerContact, UnselectablePlayerPassesThroughTheBall) {
 // The human reverses the stick while carrying: the ball is pushed along the new way, the player
 // turns on the spot without a body, and comes back steerable facing the new way.
 TEST_F(PlayerContact, ReversingWithTheBallLosesItAndTurnsThePlayer) {
-    Player_Script& p = AddPlayer("Dribbler", tags::kHomePlayer, {0, 0.25f, 0});
-    Frames(1);
-    ball->inputPlayer = &p.gameObject();
-    ball->owner = &p.gameObject();
-    p.state = Player_State::CONTROLLING;
-    ball->fVertical = 1.0f;
-    Frames(10);
+    Player_Script& p = Dribbler(10);
     ASSERT_EQ(p.state, Player_State::CONTROLLING);
     ASSERT_GT(p.transform().position().z, 0.3f);
 
@@ -207,13 +212,7 @@ TEST_F(PlayerContact, ReversingWithTheBallLosesItAndTurnsThePlayer) {
 }
 
 TEST_F(PlayerContact, RestartDuringTheTurnGivesTheBodyBack) {
-    Player_Script& p = AddPlayer("Dribbler", tags::kHomePlayer, {0, 0.25f, 0});
-    Frames(1);
-    ball->inputPlayer = &p.gameObject();
-    ball->owner = &p.gameObject();
-    p.state = Player_State::CONTROLLING;
-    ball->fVertical = 1.0f;
-    Frames(5);
+    Player_Script& p = Dribbler(5);
     ball->fVertical = -1.0f;
     Frames(1);
     ASSERT_EQ(p.state, Player_State::CHANGE_DIRECTION);
