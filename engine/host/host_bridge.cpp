@@ -10,6 +10,11 @@ void HostBridge::Post(std::string objectName, std::string method, std::string ar
     inbox_.push_back({std::move(objectName), std::move(method), std::move(argument)});
 }
 
+void HostBridge::PostError(std::string text) {
+    const std::lock_guard lock(mutex_);
+    inbox_.push_back({std::string(), std::string(), std::move(text), true});
+}
+
 void HostBridge::Deliver(World& world) {
     std::vector<Message> batch;
     {
@@ -17,6 +22,10 @@ void HostBridge::Deliver(World& world) {
         batch.swap(inbox_);
     }
     for (const Message& m : batch) {
+        if (m.problem) {
+            world.log().Error(m.argument);
+            continue;
+        }
         GameObject* target = world.Find(m.objectName);
         bool handled = false;
         if (target != nullptr) {
@@ -24,7 +33,8 @@ void HostBridge::Deliver(World& world) {
                 if (c->isActiveAndEnabled() && c->OnMessage(m.method, m.argument)) handled = true;
             }
         }
-        if (!handled) world.log().Error("host message " + m.method + " for " + m.objectName + " found no receiver");
+        if (!handled)
+            world.log().Error("host message " + m.method + " for " + m.objectName + " found no receiver");
     }
 }
 

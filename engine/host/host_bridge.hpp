@@ -22,6 +22,9 @@ public:
 
     // May be called from any thread.
     void Post(std::string objectName, std::string method, std::string argument);
+    // A problem the host met on its own thread, which must not write to the log: queued with the
+    // messages and logged as an error when they are delivered. May be called from any thread.
+    void PostError(std::string text);
     // Delivers the queued messages; called by the world at the start of a frame.
     void Deliver(World& world);
 
@@ -29,7 +32,8 @@ private:
     struct Message {
         std::string objectName;
         std::string method;
-        std::string argument;
+        std::string argument;  // or the problem's text
+        bool problem = false;
     };
     std::mutex mutex_;
     std::vector<Message> inbox_;

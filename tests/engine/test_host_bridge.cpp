@@ -71,6 +71,23 @@ TEST_F(HostBridgeTest, MessagesFromAnotherThreadWaitForTheFrameLoop) {
     EXPECT_EQ(world.log().errorCount(), 0u);
 }
 
+TEST_F(HostBridgeTest, AProblemTheHostPostsIsLoggedOnTheFrameLoopInItsPlace) {
+    auto& receiver = world.CreateObject("Communicator").AddComponent<Receiver>();
+    std::thread host([this] {
+        world.host().Post("Communicator", "addgolds", "1");
+        world.host().PostError("host: dropped a broken text");
+        world.host().Post("Communicator", "addgolds", "2");
+    });
+    host.join();
+    EXPECT_EQ(world.log().errorCount(), 0u) << "the host's thread writes no log";
+    world.Frame(0.02f);
+    EXPECT_EQ(receiver.got, (std::vector<std::string>{"addgolds(1)", "addgolds(2)"}));
+    ASSERT_EQ(world.log().errorCount(), 1u);
+    EXPECT_EQ(world.log().recent().back().text, "host: dropped a broken text");
+    world.Frame(0.02f);
+    EXPECT_EQ(world.log().errorCount(), 1u) << "logged once";
+}
+
 struct LostCase {
     const char* name;
     std::function<void(Receiver&)> spoil;
