@@ -1,4 +1,4 @@
-# The C name of a Java native method, mangled as the JNI specification lays down: "Java_", the
+# The C name of a Java native method, mangled the way JNI looks it up: "Java_", the
 # class's full name with dots as "_", then "_" and the method's name, where an underscore inside a
 # name is written "_1". Only ASCII letters, digits and underscores may make up the names.
 function(touchline_jni_symbol out_var class_name method_name)
