@@ -1,6 +1,12 @@
 # Checks the native method's C name for class and method names with the characters that JNI
-# mangles; run as `cmake -P`, fails with the first name that comes out wrong.
+# mangles; run as `cmake -P`, fails with the first name that comes out wrong. With
+# -DREJECT_CLASS=name it only derives the name for that class, which must fail.
 include(${CMAKE_CURRENT_LIST_DIR}/../../../engine/host/jni_symbol.cmake)
+
+if(DEFINED REJECT_CLASS)
+  touchline_jni_symbol(symbol "${REJECT_CLASS}" "nativeAddGolds")
+  return()
+endif()
 
 set(cases
   "com.touchline.game.MainActivity|nativeAddGolds|Java_com_touchline_game_MainActivity_nativeAddGolds"
