@@ -181,17 +181,23 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         capped.rlim_cur = largest;
         setrlimit(RLIMIT_FSIZE, &capped);
 
-        store->SetInt("golden", 2);
-        store->SetInt("golden", 3);
-        store->SetInt("golden", 3);
+        check(store->notSavingReason().empty(), "no complaint before the disk fills");
+        check(!store->SetInt("golden", 2), "a refused write is not reported saved");
+        check(!store->SetInt("golden", 3), "nor the next one");
+        check(!store->SetInt("golden", 3), "nor the same value again, still unsaved");
+        store->BeginBatch();
+        store->SetFloat("diff", 0.5f);
+        check(!store->EndBatch(), "a refused batch is not reported saved");
         check(log.errorCount() == 1, "one error for a run of failed writes");
+        check(!store->notSavingReason().empty(), "the player can be told");
         check(store->GetInt("golden") == 3, "the game reads what it wrote");
 
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::int64_t before = store->writes();
-        store->SetInt("golden", 3);  // the same value, but never saved: written now
+        check(store->SetInt("golden", 3), "the same value, but never saved: written now");
         check(store->writes() == before + 1, "the unsaved value is written again");
         check(log.Contains("works again"), "the recovery is logged");
+        check(store->notSavingReason().empty(), "the complaint ends with the recovery");
         std::_Exit(failed);
     });
     ASSERT_EQ(failures, 0);
