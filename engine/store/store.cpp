@@ -86,10 +86,12 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
         if (o.damaged) {
             store_file::Readable readable = store_file::ReadWhatCanBeRead(aside);
             salvaged = std::move(readable.entries);
-            kept = "started a new store with the " + std::to_string(salvaged.size()) + " values still readable in it";
+            kept = "started a new store with the " + std::to_string(salvaged.size()) +
+                   " values still readable in it";
             if (readable.badRows > 0) kept += " (some rows could not be read)";
         }
-        ReportError(log, "store " + path + " is not readable (" + o.why + "); kept it as " + aside + " and " + kept);
+        ReportError(
+            log, "store " + path + " is not readable (" + o.why + "); kept it as " + aside + " and " + kept);
         o = store_file::Open(path);
     }
     if (o.verdict != store_file::Verdict::Ok) {
@@ -97,10 +99,13 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
         // their gold and teams on screen, and is told that this run's progress is not kept.
         const store_file::Readable readable =
             std::filesystem::exists(path, ec) ? store_file::ReadWhatCanBeRead(path) : store_file::Readable{};
-        const std::string readNote = readable.entries.empty() ? "" : "; read its " + std::to_string(readable.entries.size()) +
-                                                                     " values from a copy";
+        const std::string readNote =
+            readable.entries.empty()
+                ? ""
+                : "; read its " + std::to_string(readable.entries.size()) + " values from a copy";
         ReportError(log, "store " + path + ": cannot open: " + o.why + readNote + unsaved);
-        return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged), "cannot open the saved data: " + o.why);
+        return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged),
+                        "cannot open the saved data: " + o.why);
     }
     if (!o.note.empty()) ReportError(log, "store " + path + ": " + o.note);
     auto store = std::unique_ptr<Store>(new Store(std::move(o), true, log));

@@ -128,12 +128,14 @@ void FreeValues(std::vector<sqlite3_value*>& values) {
 
 // A row that is not a value of this store is moved out of the way so that every other value
 // stays in use; what was done goes to the log.
-std::string SetBadRowsAside(sqlite3* db, const std::string& path, const std::vector<sqlite3_value*>& badKeys) {
+std::string SetBadRowsAside(sqlite3* db, const std::string& path,
+                            const std::vector<sqlite3_value*>& badKeys) {
     const std::string rows = std::to_string(badKeys.size()) + (badKeys.size() == 1 ? " row" : " rows");
     std::string why;
     const std::string aside = SetRowsAside(db, path, badKeys, why);
-    if (aside.empty()) return rows + " that are not an integer or a float could not be set aside (" + why +
-                              "); they stay in the file unread";
+    if (aside.empty())
+        return rows + " that are not an integer or a float could not be set aside (" + why +
+               "); they stay in the file unread";
     return rows + " that are not an integer or a float moved to " + aside + "; every other value is kept";
 }
 

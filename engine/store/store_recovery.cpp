@@ -81,7 +81,8 @@ int ForEachKey(sqlite3* db, const char* sql, const std::vector<sqlite3_value*>& 
     }
     stmt.reset();
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
@@ -169,9 +170,11 @@ std::string SetRowsAside(sqlite3* db, const std::string& path, const std::vector
     attach.reset();
     // Copied first and deleted after, in two transactions: a crash between them leaves a row in
     // both places, never in neither. The aside table has no declared types, so rows go as they are.
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "CREATE TABLE aside.kv (key, kind, int_value, real_value)", nullptr,
-                                           nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = ForEachKey(db, "INSERT INTO aside.kv SELECT * FROM main.kv WHERE key = ?1", badKeys);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "CREATE TABLE aside.kv (key, kind, int_value, real_value)", nullptr, nullptr,
+                          nullptr);
+    if (rc == SQLITE_OK)
+        rc = ForEachKey(db, "INSERT INTO aside.kv SELECT * FROM main.kv WHERE key = ?1", badKeys);
     if (rc == SQLITE_OK) rc = ForEachKey(db, "DELETE FROM main.kv WHERE key = ?1", badKeys);
     if (rc != SQLITE_OK) why = sqlite3_errmsg(db);
     sqlite3_exec(db, "DETACH DATABASE aside", nullptr, nullptr, nullptr);

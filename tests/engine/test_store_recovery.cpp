@@ -35,7 +35,9 @@ int CountRows(const fs::path& path) {
     return rows;
 }
 
-std::string Key(int i) { return "key number " + std::to_string(i); }
+std::string Key(int i) {
+    return "key number " + std::to_string(i);
+}
 
 class StoreRecoveryTest : public StoreTest {
 public:
@@ -107,7 +109,8 @@ TEST_F(StoreRecoveryTest, ADamagedStoreIsSetAsideAndItsReadableValuesKept) {
     };
     const Case cases[] = {
         // SQLite itself reads the short last page as zeros and says nothing.
-        {"cut short by a few bytes", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 3); }, 1500},
+        {"cut short by a few bytes", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 3); },
+         1500},
         {"a page in the middle overwritten",
          [](const fs::path& p) {
              std::string bytes = ReadBytes(p);
