@@ -142,7 +142,17 @@ float Store::GetFloat(std::string_view key, float fallback) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return fallback;
     const float* v = std::get_if<float>(&it->second.value);
-    return v != nullptr ? *v : fallback;
+    if (v == nullptr) return fallback;
+    // No setting of the game means anything as NaN or infinity; it would spread into positions
+    // and timers. Said once per key.
+    if (!std::isfinite(*v)) {
+        if (nonFiniteReported_.insert(it->first).second) {
+            ReportError(log_, "store: \"" + it->first + "\" holds " + std::to_string(*v) + ", read as " +
+                                  std::to_string(fallback) + " instead");
+        }
+        return fallback;
+    }
+    return *v;
 }
 
 bool Store::HasKey(std::string_view key) const {

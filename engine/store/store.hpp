@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -56,6 +57,7 @@ public:
     Store& operator=(const Store&) = delete;
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    // A stored NaN or infinity reads as `fallback`, with one log line per key.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     bool HasKey(std::string_view key) const;
 
@@ -108,6 +110,7 @@ private:
     bool batchOpen_ = false;
     bool batchOk_ = true;
     std::vector<std::string> batchKeys_;  // written in the open batch, to mark unsaved if it fails
+    mutable std::set<std::string, std::less<>> nonFiniteReported_;
 };
 
 }  // namespace engine

@@ -35,8 +35,6 @@ void ExpectHolds(const Store& store, const StoredValue& v) {
     EXPECT_TRUE(store.HasKey(v.key));
     if (const int* i = std::get_if<int>(&v.value)) {
         EXPECT_EQ(store.GetInt(v.key, -7), *i);
-    } else if (std::isnan(std::get<float>(v.value))) {
-        EXPECT_TRUE(std::isnan(store.GetFloat(v.key)));
     } else {
         EXPECT_EQ(store.GetFloat(v.key, -7.0f), std::get<float>(v.value));
     }
@@ -53,9 +51,6 @@ TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
         {"float zero", 0.0f},
         {"float max", -std::numeric_limits<float>::max()},
         {"smallest float", std::numeric_limits<float>::denorm_min()},
-        {"infinity", kInf},
-        {"minus infinity", -kInf},
-        {"nan", kNaN},
     };
     {
         auto store = Open();
@@ -66,6 +61,30 @@ TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
     auto store = Open();
     for (const StoredValue& v : values) ExpectHolds(*store, v);
     EXPECT_EQ(log_.errorCount(), 0u);
+}
+
+TEST_F(StoreTest, ANonFiniteFloatReadsAsItsFallbackWithALogLine) {
+    const StoredValue values[] = {{"infinity", kInf}, {"minus infinity", -kInf}, {"nan", kNaN}};
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "read after reopening" : "read in the run that wrote it");
+        EmptyDir();
+        auto store = Open();
+        for (const StoredValue& v : values) Put(*store, v);
+        if (reopened) {
+            store.reset();
+            store = Open();
+        }
+        for (const StoredValue& v : values) {
+            SCOPED_TRACE(v.key);
+            const std::size_t errorsBefore = log_.errorCount();
+            EXPECT_TRUE(store->HasKey(v.key));
+            EXPECT_EQ(store->GetFloat(v.key, 0.25f), 0.25f);
+            EXPECT_EQ(log_.errorCount(), errorsBefore + 1);
+            EXPECT_TRUE(log_.Contains("\"" + v.key + "\""));
+            EXPECT_EQ(store->GetFloat(v.key), 0.0f);
+            EXPECT_EQ(log_.errorCount(), errorsBefore + 1) << "said once per key";
+        }
+    }
 }
 
 TEST_F(StoreTest, AbsentKeysReadZeroOrTheFallback) {
