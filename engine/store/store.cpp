@@ -188,6 +188,7 @@ bool Store::Write(std::string_view key, const Value& value) {
         it->second = Entry{value, ok};
     }
     if (ok && batchDepth_ > 0) batchKeys_.emplace_back(key);
+    if (ok && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
     return ok && persistent_;
 }
 
@@ -200,7 +201,9 @@ void Store::BeginBatch() {
 bool Store::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return batchOk_;
     std::string error;
-    if (batchOpen_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (batchOpen_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        ++commits_;
+    } else if (batchOpen_) {
         error = sqlite3_errmsg(db_);
         if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         // Nothing of the batch reached the disk: the next write of each of its keys tries again.
@@ -220,7 +223,7 @@ void Store::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
     BindKey(delete_, key);
-    NoteWrite(Run(delete_), key);
+    if (NoteWrite(Run(delete_), key) && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
     entries_.erase(it);  // gone for this run even if the disk refused; the next run may see it again
 }
 

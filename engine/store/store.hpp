@@ -80,6 +80,9 @@ public:
     // Rows this store has written since it opened, as SQLite counts them (sqlite3_total_changes:
     // inserts, updates, deletions). A Set that leaves it unchanged ran no statement and did no I/O.
     std::int64_t writes() const;
+    // Transactions this store has committed since it opened: one for each write outside a batch
+    // and one for each batch. Each is one durable write (a sync) on a file store.
+    std::int64_t commits() const { return commits_; }
 
     // What the store holds for each key; public so that the file loader can fill it.
     using Value = std::variant<int, float>;
@@ -106,6 +109,7 @@ private:
     bool failing_ = false;
     std::string writeError_;   // the last write error, while failing
     std::string openProblem_;  // why a store meant to be saved lives in memory
+    std::int64_t commits_ = 0;
     int batchDepth_ = 0;
     bool batchOpen_ = false;
     bool batchOk_ = true;
