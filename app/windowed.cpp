@@ -17,6 +17,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/store/data_dir.hpp"
+#include "engine/store/save_notice.hpp"
 #include "engine/store/store.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -41,6 +42,10 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     world.log().Open((dataDir / kLogFile).string(), false);
     std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), world.log());
     world.SetStore(store.get());
+    if (const std::string reason = store->notSavingReason(); !reason.empty()) {
+        std::fprintf(stderr, "touchline: %s\n", reason.c_str());
+    }
+    world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
     // Until the front end exists, the match starts with the saved gold and the default teams.
     InGameState_Script::golden = store->GetInt("golden");
 

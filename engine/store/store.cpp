@@ -104,8 +104,7 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
                 ? ""
                 : "; read its " + std::to_string(readable.entries.size()) + " values from a copy";
         ReportError(log, "store " + path + ": cannot open: " + o.why + readNote + unsaved);
-        return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged),
-                        "cannot open the saved data: " + o.why);
+        return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged), o.why);
     }
     if (!o.note.empty()) ReportError(log, "store " + path + ": " + o.note);
     auto store = std::unique_ptr<Store>(new Store(std::move(o), true, log));
