@@ -25,11 +25,14 @@ expect() {
 }
 
 mkdir "$tmp/empty"
-expect "shot to a folder" 1 "is a folder" "$bin" shot --frames 2 --out "$tmp"
-expect "shot to an empty name" 1 "needs a name" "$bin" shot --frames 2 --out ""
-expect "shot into a missing folder" 1 "no folder" "$bin" shot --frames 2 --out "$tmp/none/x.png"
-expect "shot to a full device" 1 "No space left on device" "$bin" shot --frames 2 --out /dev/full
-expect "shot without its art" 1 'missing asset "' env TOUCHLINE_ASSETS="$tmp/empty" "$bin" shot --frames 2 --out "$tmp/a.png"
+# In the sanitizer build Mesa's drivers leave allocations behind when they unload, which would
+# turn every shot's exit status into the leak checker's; sim is checked for leaks as usual.
+shot=(env ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$bin" shot)
+expect "shot to a folder" 1 "is a folder" "${shot[@]}" --frames 2 --out "$tmp"
+expect "shot to an empty name" 1 "needs a name" "${shot[@]}" --frames 2 --out ""
+expect "shot into a missing folder" 1 "no folder" "${shot[@]}" --frames 2 --out "$tmp/none/x.png"
+expect "shot to a full device" 1 "No space left on device" "${shot[@]}" --frames 2 --out /dev/full
+expect "shot without its art" 1 'missing asset "' env TOUCHLINE_ASSETS="$tmp/empty" "${shot[@]}" --frames 2 --out "$tmp/a.png"
 expect "sim events to a full device" 1 "No space left on device" "$bin" sim --frames 5000 --events /dev/full
 expect "sim events to a folder" 1 "Is a directory" "$bin" sim --frames 5 --events "$tmp"
 expect "sim with a difficulty of nan" 2 "--difficulty" "$bin" sim --difficulty nan
@@ -38,7 +41,7 @@ expect "play with an empty data folder" 2 "--data-dir" "$bin" play --data-dir ""
 # A render far longer than the test stops on SIGTERM or SIGINT, as the window does.
 for sig in TERM INT; do
     # A background job starts with SIGINT ignored; a player at a terminal has it live.
-    env --default-signal=INT "$bin" shot --frames 1000000 --out "$tmp/long.png" >/dev/null 2>"$tmp/err" &
+    env --default-signal=INT "${shot[@]}" --frames 1000000 --out "$tmp/long.png" >/dev/null 2>"$tmp/err" &
     pid=$!
     # Wait until the process catches the signal: SDL then turns it into a quit request.
     num=$(kill -l "$sig")
