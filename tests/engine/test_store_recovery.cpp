@@ -170,13 +170,26 @@ TEST_F(StoreRecoveryTest, AStoreInUseByAnotherRunIsReadAndSaysSo) {
 TEST_F(StoreRecoveryTest, AReadOnlyStoreIsReadAndSaysSo) {
     MakeStore();
     Open()->SetInt("golden", 1320);
-    // A file with no write permission (which the superuser does not feel).
-    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (access(path_.c_str(), W_OK) == 0) GTEST_SKIP() << "this user can write a read-only file";
-    auto store = Open();
-    EXPECT_FALSE(store->persistent());
-    EXPECT_EQ(store->GetInt("golden"), 1320);
-    EXPECT_NE(store->notSavingReason(), "");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path_, readOnly);
+    fs::permissions(dir_, readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    // The superuser writes read-only files: the check then runs as an ordinary user, in a child.
+    const int failures = RunInChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(100);
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        int failed = store->persistent() ? 1 : 0;
+        failed += store->GetInt("golden") == 1320 ? 0 : 1;
+        failed += ExpectNoValueChanged(*store) == kKeys ? 0 : 1;
+        failed += store->notSavingReason().find("read-only") != std::string::npos ? 0 : 1;
+        failed += store->SetInt("golden", 1330) ? 1 : 0;
+        std::_Exit(failed);
+    });
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_NE(failures, 100) << "cannot become an ordinary user";
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(fs::exists(Aside(1))) << "a read-only file is not damaged";
+    EXPECT_EQ(Open()->GetInt("golden"), 1320);
 }
 
 TEST(MemoryStore, IsNotMeantToSaveAndSaysNothingAboutIt) {
