@@ -212,7 +212,9 @@ bool Store::EndBatch() {
     }
     batchOpen_ = false;
     batchKeys_.clear();
-    batchOk_ = batchOk_ && NoteWrite(error, "a batch of writes");
+    // A write of the batch that failed has already been reported; a commit that worked after it
+    // is no recovery, as that value is still not on the disk.
+    if (batchOk_ || !error.empty()) batchOk_ = NoteWrite(error, "a batch of writes") && batchOk_;
     const bool ok = batchOk_ && persistent_;
     batchOk_ = true;
     return ok;
