@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cstring>
+#include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "app/option_checks.hpp"
 
 namespace touchline::app {
 
@@ -42,9 +45,12 @@ template <class T>
 bool NumberOption(Args& args, std::string_view option, T& out, std::string& error, T lo, T hi) {
     std::string_view v;
     if (!args.Value(option, v, error)) return false;
-    if (!ParseNumber(v, out) || out < lo || out > hi) {
-        error = std::string(option) + " takes a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                ", not \"" + std::string(v) + "\"";
+    if (!ParseNumber(v, out) ||
+        !FiniteInRange(static_cast<double>(out), static_cast<double>(lo), static_cast<double>(hi))) {
+        std::ostringstream range;
+        range << +lo << " to " << +hi;  // unary plus: small integer types print as numbers
+        error =
+            std::string(option) + " takes a number from " + range.str() + ", not \"" + std::string(v) + "\"";
         return false;
     }
     return true;
@@ -108,8 +114,8 @@ ParseResult ParseShot(Args& args) {
             if (!args.Value(opt, v, error)) break;
             const auto x = v.find('x');
             if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), cmd.width) ||
-                !ParseNumber(v.substr(x + 1), cmd.height) || cmd.width < 16 || cmd.height < 16 || cmd.width > 8192 ||
-                cmd.height > 8192) {
+                !ParseNumber(v.substr(x + 1), cmd.height) || cmd.width < 16 || cmd.height < 16 ||
+                cmd.width > 8192 || cmd.height > 8192) {
                 error = "--size takes WIDTHxHEIGHT, such as 1280x720, not \"" + std::string(v) + "\"";
             }
         } else {
@@ -127,7 +133,8 @@ ParseResult ParsePlay(Args& args) {
         const std::string_view opt = args.Take();
         std::string_view v;
         if (opt == "--data-dir") {
-            if (args.Value(opt, v, error)) cmd.dataDir = v;
+            if (args.Value(opt, v, error)) error = DataDirProblem(v);
+            cmd.dataDir = v;
         } else {
             error = "unknown option \"" + std::string(opt) + "\"";
         }

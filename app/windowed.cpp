@@ -4,15 +4,20 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "app/option_checks.hpp"
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/store/data_dir.hpp"
+#include "engine/store/save_notice.hpp"
 #include "engine/store/store.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -27,8 +32,8 @@ constexpr const char* kPreviousLogFile = "touchline.previous.log";
 }  // namespace
 
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
-    const std::filesystem::path dataDir =
-        engine::UserDataDir(cmd.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(cmd.dataDir));
+    const std::filesystem::path dataDir = engine::UserDataDir(
+        cmd.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(cmd.dataDir));
     engine::World world;
     // Each run starts a fresh log and keeps the last one beside it, so the files never grow
     // without end (the opposing keeper alone writes a line a frame).
@@ -37,6 +42,10 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     world.log().Open((dataDir / kLogFile).string(), false);
     std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), world.log());
     world.SetStore(store.get());
+    if (const std::string reason = store->notSavingReason(); !reason.empty()) {
+        std::fprintf(stderr, "touchline: %s\n", reason.c_str());
+    }
+    world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
     // Until the front end exists, the match starts with the saved gold and the default teams.
     InGameState_Script::golden = store->GetInt("golden");
 
@@ -48,11 +57,16 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     world.scenes().LoadScene(kMatchScene);
     const int status = engine::RunWindowed(world, options);
     world.log().Flush();
-    if (status != 0) std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());
+    if (status != 0)
+        std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());
     return status;
 }
 
 int RunShot(const ShotCommand& cmd, const char* argv0) {
+    if (const std::string problem = OutputPathProblem(cmd.out); !problem.empty()) {
+        std::fprintf(stderr, "touchline shot: %s\n", problem.c_str());
+        return 1;
+    }
     engine::World world;
     world.random().Seed(cmd.seed);
     const std::string assetRoot = engine::FindAssetRoot(argv0).string();
@@ -61,11 +75,24 @@ int RunShot(const ShotCommand& cmd, const char* argv0) {
     world.scenes().LoadScene(kMatchScene);
     world.Frame(0.0f);
     sim::AddAutopilot(world, cmd.seed);
-    const int status = engine::RenderFrames(world, cmd.frames, cmd.width, cmd.height, cmd.out, 1.0f / 60.0f, assetRoot);
+    std::string why;
+    const int status = engine::RenderFrames(world, cmd.frames, cmd.width, cmd.height, cmd.out, 1.0f / 60.0f,
+                                            assetRoot, &why);
+    // A picture with placeholders where art should be is not the scene as built.
+    const std::vector<std::string>& missing = world.resources().missing();
+    for (const std::string& path : missing)
+        std::fprintf(stderr, "touchline shot: missing asset \"%s\"\n", path.c_str());
+    if (!missing.empty()) {
+        std::fprintf(
+            stderr,
+            "touchline shot: %zu assets missing under \"%s\"; the picture is not the scene as built\n",
+            missing.size(), assetRoot.c_str());
+    }
     if (status != 0) {
-        std::fprintf(stderr, "touchline shot: could not render (is there a display or SDL_VIDEODRIVER=offscreen?)\n");
+        std::fprintf(stderr, "touchline shot: %s\n", why.c_str());
         return status;
     }
+    if (!missing.empty()) return 1;
     std::printf("wrote %s (%dx%d, %d frames)\n", cmd.out.c_str(), cmd.width, cmd.height, cmd.frames);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "app/sim/sim_runner.hpp"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -33,10 +35,17 @@ SimResult RunSim(const SimOptions& options) {
     if (!options.eventsPath.empty()) {
         events.open(options.eventsPath);
         if (!events) {
-            result.error = "cannot write the event log " + options.eventsPath;
+            result.error = "cannot write the event log " + options.eventsPath + ": " + std::strerror(errno);
             return result;
         }
     }
+    // The first write that fails ends the run: a log with a hole in it would mislead.
+    std::string writeError;
+    auto noteWriteError = [&] {
+        if (writeError.empty() && events.is_open() && !events) {
+            writeError = "cannot write the event log " + options.eventsPath + ": " + std::strerror(errno);
+        }
+    };
     ResetProcessStatics();
     Menu::positon = options.formation;
     Menu::country = options.home;
@@ -54,8 +63,10 @@ SimResult RunSim(const SimOptions& options) {
     world.scenes().LoadScene(kMatchScene);
     world.Frame(0.0f);  // applies the load
 
-    MatchObserver observer([&events](const nlohmann::json& line) {
-        if (events) events << line.dump() << '\n';
+    MatchObserver observer([&](const nlohmann::json& line) {
+        if (!events.is_open() || !events) return;
+        events << line.dump() << '\n';
+        noteWriteError();
     });
     if (options.driver == Driver::Autopilot) AddAutopilot(world, options.seed);
     const auto started = std::chrono::steady_clock::now();
@@ -67,12 +78,20 @@ SimResult RunSim(const SimOptions& options) {
             break;
         }
         observer.Observe(world);
+        if (!writeError.empty()) break;
         if (Goal_Script::statefalg >= kResultScreenHalt) {
             result.reachedResultScreen = true;
             break;
         }
     }
     observer.Finish(world);
+    if (events.is_open()) {
+        events.flush();
+        noteWriteError();
+        events.close();
+        noteWriteError();
+    }
+    result.error = writeError;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.simulatedSeconds = world.time().time;
     result.stats = observer.stats();
@@ -84,12 +103,15 @@ std::string FormatSummary(const SimOptions& options, const SimResult& r) {
     const MatchStats& s = r.stats;
     std::ostringstream out;
     out << "seed " << options.seed << ": home " << s.goalsHome << " - " << s.goalsAway << " away ("
-        << (s.goalsHome > s.goalsAway ? "home win" : s.goalsHome < s.goalsAway ? "away win" : "tie") << ")\n";
-    out << "restarts: " << s.kickOffs << " kick-offs, " << s.throwIns << " throw-ins, " << s.corners << " corners, "
-        << s.goalKicks << " goal kicks\n";
+        << (s.goalsHome > s.goalsAway   ? "home win"
+            : s.goalsHome < s.goalsAway ? "away win"
+                                        : "tie")
+        << ")\n";
+    out << "restarts: " << s.kickOffs << " kick-offs, " << s.throwIns << " throw-ins, " << s.corners
+        << " corners, " << s.goalKicks << " goal kicks\n";
     out << "keepers: " << s.saves << " saves, " << s.dives << " dives\n";
-    out << "play: " << s.passes << " passes, " << s.shots << " shots, " << s.tackles << " tackles, possession "
-        << static_cast<int>(s.homePossessionShare() * 100.0 + 0.5) << "% home\n";
+    out << "play: " << s.passes << " passes, " << s.shots << " shots, " << s.tackles
+        << " tackles, possession " << static_cast<int>(s.homePossessionShare() * 100.0 + 0.5) << "% home\n";
     out << "longest dead ball: " << s.longestDeadBallSeconds << " s (" << s.longestDeadBallState << ")\n";
     const double fps = r.wallSeconds > 0.0 ? static_cast<double>(r.frames) / r.wallSeconds : 0.0;
     out << r.frames << " frames, " << r.simulatedSeconds << " s simulated in " << r.wallSeconds << " s wall ("

@@ -2,25 +2,47 @@
 
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/log/printable.hpp"
+#include "engine/store/store.hpp"
 
 namespace engine {
 
-void HostBridge::Post(std::string objectName, std::string method, std::string argument) {
+bool HostBridge::Post(std::string objectName, std::string method, std::string argument) {
     const std::lock_guard lock(mutex_);
+    if (inbox_.size() >= kMaxQueued) {
+        ++dropped_;
+        return false;
+    }
     inbox_.push_back({std::move(objectName), std::move(method), std::move(argument)});
+    return true;
 }
 
 void HostBridge::PostError(std::string text) {
     const std::lock_guard lock(mutex_);
+    // Bounded like the messages, so a flood of broken texts cannot grow the queue without end.
+    if (inbox_.size() >= kMaxQueued) {
+        ++dropped_;
+        return;
+    }
     inbox_.push_back({std::string(), std::string(), std::move(text), true});
 }
 
 void HostBridge::Deliver(World& world) {
     std::vector<Message> batch;
+    std::size_t dropped = 0;
     {
         const std::lock_guard lock(mutex_);
         batch.swap(inbox_);
+        std::swap(dropped, dropped_);
     }
+    if (dropped > 0) {
+        world.log().Error("host: refused " + std::to_string(dropped) + " messages, the queue holds " +
+                          std::to_string(kMaxQueued) + " a frame (the host was told each one was not taken)");
+    }
+    if (batch.empty()) return;
+    // What the messages save (rewards) goes to the disk in one commit, not one a message.
+    Store& store = world.store();
+    store.BeginBatch();
     for (const Message& m : batch) {
         if (m.problem) {
             world.log().Error(m.argument);
@@ -33,9 +55,12 @@ void HostBridge::Deliver(World& world) {
                 if (c->isActiveAndEnabled() && c->OnMessage(m.method, m.argument)) handled = true;
             }
         }
-        if (!handled)
-            world.log().Error("host message " + m.method + " for " + m.objectName + " found no receiver");
+        if (!handled) {
+            world.log().Error("host message " + Printable(m.method) + " for " + Printable(m.objectName) +
+                              " found no receiver");
+        }
     }
+    store.EndBatch();
 }
 
 DesktopHost::DesktopHost(Log& log, std::string activityClass)
@@ -43,7 +68,7 @@ DesktopHost::DesktopHost(Log& log, std::string activityClass)
 
 void DesktopHost::CallStatic(std::string_view method) {
     calls_.emplace_back(method);
-    log_.Info("host: " + activityClass_ + "." + std::string(method) + "()");
+    log_.Info("host: " + activityClass_ + "." + Printable(method) + "()");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The bridge to the app's native host part. Outbound: a static method of the host activity class,
 // called by name. Inbound: messages (object name, method, text) queued by the host from any
 // thread and delivered to that object's components on the frame loop.
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,12 +21,17 @@ public:
     virtual void CallStatic(std::string_view method) = 0;
     virtual const std::string& activityClass() const = 0;
 
-    // May be called from any thread.
-    void Post(std::string objectName, std::string method, std::string argument);
+    // At most this many messages wait for the next frame; more are refused, never the older ones.
+    static constexpr std::size_t kMaxQueued = 1024;
+
+    // May be called from any thread. False when the message was refused (the queue is full): the
+    // host must not count it as delivered (a reward it may offer again).
+    bool Post(std::string objectName, std::string method, std::string argument);
     // A problem the host met on its own thread, which must not write to the log: queued with the
     // messages and logged as an error when they are delivered. May be called from any thread.
     void PostError(std::string text);
-    // Delivers the queued messages; called by the world at the start of a frame.
+    // Delivers the queued messages, with whatever they write to the store in one durable commit,
+    // and logs how many were refused since the last frame; called by the world at frame start.
     void Deliver(World& world);
 
 private:
@@ -37,6 +43,7 @@ private:
     };
     std::mutex mutex_;
     std::vector<Message> inbox_;
+    std::size_t dropped_ = 0;
 };
 
 // The desktop has no adverts: it logs each call and records it for tests.

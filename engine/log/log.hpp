@@ -22,7 +22,8 @@ public:
     Log& operator=(const Log&) = delete;
 
     // Appends to the file at `path` (none when empty) and echoes to stderr when asked.
-    // Returns false when the file cannot be opened.
+    // Returns false when the file cannot be opened; errors then go to stderr, as they do once a
+    // write to the file has failed (a full disk), so that no error is lost unseen.
     bool Open(const std::string& path, bool echoToStderr);
 
     void Info(std::string_view text);
@@ -39,6 +40,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     bool echo_ = false;
+    bool fileFailed_ = false;
     std::size_t keep_ = 0;
     std::vector<Line> recent_;
     std::size_t errors_ = 0;

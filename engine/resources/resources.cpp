@@ -1,5 +1,7 @@
 #include "engine/resources/resources.hpp"
 
+#include <algorithm>
+
 #include "engine/log/log.hpp"
 
 namespace engine {
@@ -15,6 +17,8 @@ Resource* Resources::LoadAs(std::type_index type, std::string_view path) {
         }
     }
     log_.Error("missing resource \"" + key.second + "\"");
+    if (std::find(missing_.begin(), missing_.end(), key.second) == missing_.end())
+        missing_.push_back(key.second);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/math.hpp"
 
@@ -28,7 +29,8 @@ private:
 
 class Texture : public Resource {
 public:
-    Texture(std::string path, int width, int height) : Resource(std::move(path)), width_(width), height_(height) {}
+    Texture(std::string path, int width, int height)
+        : Resource(std::move(path)), width_(width), height_(height) {}
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -56,10 +58,10 @@ public:
 class Material : public Resource {
 public:
     Material(std::string path, Vec4 color) : Resource(std::move(path)), color(color) {}
-    Vec4 color;                 // main colour
-    Vec4 secondary{1.0f};       // second colour (a kit's shorts, say)
-    Vec4 tertiary{1.0f};        // third colour (a kit's socks, say)
-    std::string texturePath;    // optional
+    Vec4 color;               // main colour
+    Vec4 secondary{1.0f};     // second colour (a kit's shorts, say)
+    Vec4 tertiary{1.0f};      // third colour (a kit's socks, say)
+    std::string texturePath;  // optional
 };
 
 class Resources {
@@ -87,6 +89,8 @@ public:
     void SetLoader(Loader loader) {
         loaders_[std::type_index(typeid(T))] = std::move(loader);
     }
+    // Every path asked for and not found, once each, in the order first asked.
+    const std::vector<std::string>& missing() const { return missing_; }
 
 private:
     Resource* LoadAs(std::type_index type, std::string_view path);
@@ -94,6 +98,7 @@ private:
     Log& log_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Resource>> cache_;
     std::map<std::type_index, Loader> loaders_;
+    std::vector<std::string> missing_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/log/log.hpp"
 #include "engine/store/store_file.hpp"
+#include "engine/store/store_recovery.hpp"
 
 namespace engine {
 namespace {
@@ -51,13 +52,16 @@ std::unique_ptr<Store> Store::Open(const std::string& path) {
 }
 
 std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
-    auto inMemory = [log] {
+    auto inMemory = [log](Entries entries, std::string problem) {
         store_file::Opened o = store_file::Open(store_file::kMemoryPath);
         if (o.verdict != store_file::Verdict::Ok)
             throw std::runtime_error("store: cannot open in memory: " + o.why);
-        return std::unique_ptr<Store>(new Store(std::move(o), false, log));
+        o.entries = std::move(entries);
+        auto store = std::unique_ptr<Store>(new Store(std::move(o), false, log));
+        store->openProblem_ = std::move(problem);
+        return store;
     };
-    if (path == store_file::kMemoryPath) return inMemory();
+    if (path == store_file::kMemoryPath) return inMemory({}, {});
     const std::string unsaved = "; nothing will be saved in this run";
 
     std::error_code ec;
@@ -65,9 +69,10 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (ec) {
         ReportError(log, "store " + path + ": cannot create its directory: " + ec.message() + unsaved);
-        return inMemory();
+        return inMemory({}, "cannot create the folder for saved data: " + ec.message());
     }
     store_file::Opened o = store_file::Open(path);
+    Entries salvaged;
     if (o.verdict == store_file::Verdict::NotAStore) {
         o.db.reset();  // closed before it is renamed
         std::string why;
@@ -75,17 +80,40 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
         if (aside.empty()) {
             ReportError(log, "store " + path + " is not readable (" + o.why +
                                  ") and cannot be set aside: " + why + unsaved);
-            return inMemory();
+            return inMemory({}, "the saved data is damaged and cannot be set aside: " + why);
         }
-        ReportError(log, "store " + path + " is not readable (" + o.why + "); kept it as " + aside +
-                             " and started an empty store");
+        std::string kept = "started an empty store";
+        if (o.damaged) {
+            store_file::Readable readable = store_file::ReadWhatCanBeRead(aside);
+            salvaged = std::move(readable.entries);
+            kept = "started a new store with the " + std::to_string(salvaged.size()) +
+                   " values still readable in it";
+            if (readable.badRows > 0) kept += " (some rows could not be read)";
+        }
+        ReportError(
+            log, "store " + path + " is not readable (" + o.why + "); kept it as " + aside + " and " + kept);
         o = store_file::Open(path);
     }
     if (o.verdict != store_file::Verdict::Ok) {
-        ReportError(log, "store " + path + ": cannot open: " + o.why + unsaved);
-        return inMemory();
+        // Whatever can be read from a file this run may not write still counts: the player keeps
+        // their gold and teams on screen, and is told that this run's progress is not kept.
+        const store_file::Readable readable =
+            std::filesystem::exists(path, ec) ? store_file::ReadWhatCanBeRead(path) : store_file::Readable{};
+        const std::string readNote =
+            readable.entries.empty()
+                ? ""
+                : "; read its " + std::to_string(readable.entries.size()) + " values from a copy";
+        ReportError(log, "store " + path + ": cannot open: " + o.why + readNote + unsaved);
+        return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged), o.why);
     }
-    return std::unique_ptr<Store>(new Store(std::move(o), true, log));
+    if (!o.note.empty()) ReportError(log, "store " + path + ": " + o.note);
+    auto store = std::unique_ptr<Store>(new Store(std::move(o), true, log));
+    if (!salvaged.empty()) {
+        store->BeginBatch();
+        for (const auto& [key, entry] : salvaged) store->Write(key, entry.value);
+        store->EndBatch();
+    }
+    return store;
 }
 
 Store::Store(store_file::Opened&& opened, bool persistent, Log* log)
@@ -113,23 +141,33 @@ float Store::GetFloat(std::string_view key, float fallback) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return fallback;
     const float* v = std::get_if<float>(&it->second.value);
-    return v != nullptr ? *v : fallback;
+    if (v == nullptr) return fallback;
+    // No setting of the game means anything as NaN or infinity; it would spread into positions
+    // and timers. Said once per key.
+    if (!std::isfinite(*v)) {
+        if (nonFiniteReported_.insert(it->first).second) {
+            ReportError(log_, "store: \"" + it->first + "\" holds " + std::to_string(*v) + ", read as " +
+                                  std::to_string(fallback) + " instead");
+        }
+        return fallback;
+    }
+    return *v;
 }
 
 bool Store::HasKey(std::string_view key) const {
     return entries_.find(key) != entries_.end();
 }
 
-void Store::SetInt(std::string_view key, int value) {
-    Write(key, value);
+bool Store::SetInt(std::string_view key, int value) {
+    return Write(key, value);
 }
-void Store::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+bool Store::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
 }
 
-void Store::Write(std::string_view key, const Value& value) {
+bool Store::Write(std::string_view key, const Value& value) {
     auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value)) return;
+    if (it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value)) return persistent_;
 
     BindKey(upsert_, key);
     if (const int* i = std::get_if<int>(&value)) {
@@ -148,18 +186,56 @@ void Store::Write(std::string_view key, const Value& value) {
     } else {
         it->second = Entry{value, ok};
     }
+    if (ok && batchDepth_ > 0) batchKeys_.emplace_back(key);
+    if (ok && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
+    return ok && persistent_;
+}
+
+void Store::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchOpen_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Without a transaction each write commits on its own: slower, but nothing is lost.
+}
+
+bool Store::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return batchOk_;
+    std::string error;
+    if (batchOpen_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        ++commits_;
+    } else if (batchOpen_) {
+        error = sqlite3_errmsg(db_);
+        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Nothing of the batch reached the disk: the next write of each of its keys tries again.
+        for (const std::string& k : batchKeys_) {
+            if (auto it = entries_.find(k); it != entries_.end()) it->second.onDisk = false;
+        }
+    }
+    batchOpen_ = false;
+    batchKeys_.clear();
+    // A write of the batch that failed has already been reported; a commit that worked after it
+    // is no recovery, as that value is still not on the disk.
+    if (batchOk_ || !error.empty()) batchOk_ = NoteWrite(error, "a batch of writes") && batchOk_;
+    const bool ok = batchOk_ && persistent_;
+    batchOk_ = true;
+    return ok;
 }
 
 void Store::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
     BindKey(delete_, key);
-    NoteWrite(Run(delete_), key);
+    if (NoteWrite(Run(delete_), key) && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
     entries_.erase(it);  // gone for this run even if the disk refused; the next run may see it again
 }
 
 bool Store::NoteWrite(const std::string& error, std::string_view key) {
     const bool ok = error.empty();
+    if (batchDepth_ > 0) {
+        // Inside a batch only the commit tells whether anything reached the disk.
+        if (ok) return true;
+        batchOk_ = false;
+    }
+    if (!ok) writeError_ = error;
     if (ok == failing_) {
         failing_ = !ok;
         const std::string k(key);
@@ -171,6 +247,12 @@ bool Store::NoteWrite(const std::string& error, std::string_view key) {
         }
     }
     return ok;
+}
+
+std::string Store::notSavingReason() const {
+    if (failing_) return "progress is not being saved: " + writeError_;
+    if (!openProblem_.empty()) return "progress cannot be saved this run: " + openProblem_;
+    return {};
 }
 
 std::int64_t Store::writes() const {

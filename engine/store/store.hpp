@@ -14,19 +14,25 @@
 //
 // Opening never fails, so the game always goes on:
 // - missing directories on the way to the file are created;
-// - a file that is not a store of this game (not SQLite, truncated, damaged, other tables, another
-//   format version, a value of the wrong type) is logged as an error, renamed to
-//   "<name>.corrupt-<N>" with the first N not yet used (never deleted, never overwritten), and an
-//   empty store is made in its place;
-// - a file that cannot be created or opened (read-only place, in use by another run) is logged as an
-//   error and the store lives in memory only: nothing is saved in that run (persistent() is false).
+// - a file that is not a store of this game (not SQLite, other tables, another format version) or a
+//   damaged one (cut short, its size not what its header says, failing the integrity check) is
+//   logged as an error, renamed to "<name>.corrupt-<N>" with the first N not yet used (never
+//   deleted, never overwritten) together with its journal files, and a new store is made in its
+//   place; from a damaged store every value SQLite can still read is carried over;
+// - a row that is not a value of this store (an unknown kind, a wrong type, a key that is not text)
+//   is moved into "<name>.corrupt-<N>" of its own and logged; every other value is kept;
+// - a file that cannot be created or opened (read-only, in use by another run) is logged as an
+//   error, its values are read from a copy, and the store lives in memory: nothing is saved in
+//   that run (persistent() is false, notSavingReason() says why).
 // One process at a time: the file stays locked while the store is open.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,18 +57,32 @@ public:
     Store& operator=(const Store&) = delete;
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    // A stored NaN or infinity reads as `fallback`, with one log line per key.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     bool HasKey(std::string_view key) const;
 
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
+    // True when the value reached the disk (inside a batch: its transaction; EndBatch tells
+    // whether that reached the disk). False for a store in memory and for a write the disk refused.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
+
+    // The writes between the two calls are one transaction, so one durable write for all of them.
+    // Batches nest; the outermost EndBatch commits and returns whether everything reached the disk.
+    void BeginBatch();
+    bool EndBatch();
 
     // False for ":memory:" and for the in-memory fallback after an open error.
     bool persistent() const { return persistent_; }
+    // Empty while what the game sets is being saved, or was never meant to be (":memory:");
+    // otherwise one line for the player saying that progress is not kept, and why.
+    std::string notSavingReason() const;
     // Rows this store has written since it opened, as SQLite counts them (sqlite3_total_changes:
     // inserts, updates, deletions). A Set that leaves it unchanged ran no statement and did no I/O.
     std::int64_t writes() const;
+    // Transactions this store has committed since it opened: one for each write outside a batch
+    // and one for each batch. Each is one durable write (a sync) on a file store.
+    std::int64_t commits() const { return commits_; }
 
     // What the store holds for each key; public so that the file loader can fill it.
     using Value = std::variant<int, float>;
@@ -75,7 +95,7 @@ public:
 private:
     Store(store_file::Opened&& opened, bool persistent, Log* log);
     static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
-    void Write(std::string_view key, const Value& value);
+    bool Write(std::string_view key, const Value& value);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
     // does not flood the log. Returns whether the write worked.
     bool NoteWrite(const std::string& error, std::string_view key);
@@ -87,6 +107,14 @@ private:
     bool persistent_;
     Log* log_;
     bool failing_ = false;
+    std::string writeError_;   // the last write error, while failing
+    std::string openProblem_;  // why a store meant to be saved lives in memory
+    std::int64_t commits_ = 0;
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;
+    bool batchOk_ = true;
+    std::vector<std::string> batchKeys_;  // written in the open batch, to mark unsaved if it fails
+    mutable std::set<std::string, std::less<>> nonFiniteReported_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/store/store_file.hpp"
 
+#include "engine/store/store_recovery.hpp"
+
 #include <algorithm>
 #include <cfloat>
 #include <climits>
@@ -33,6 +35,7 @@ Opened Fail(int rc, sqlite3* db) {
     Opened o;
     o.verdict =
         primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Verdict::NotAStore : Verdict::Unusable;
+    o.damaged = primary == SQLITE_CORRUPT;
     o.why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (primary == SQLITE_BUSY) o.why += " (is another copy of the game running?)";
     return o;
@@ -80,7 +83,8 @@ int CreateTable(sqlite3* db) {
     return rc;
 }
 
-// Reads one row into `entries`; false when the row is not a value this store writes.
+}  // namespace
+
 bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
     if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER) return false;
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
@@ -109,15 +113,35 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
     }
 }
 
+namespace {
+
 StmtPtr Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     return StmtPtr(stmt);
 }
 
+void FreeValues(std::vector<sqlite3_value*>& values) {
+    for (sqlite3_value* v : values) sqlite3_value_free(v);
+    values.clear();
+}
+
+// A row that is not a value of this store is moved out of the way so that every other value
+// stays in use; what was done goes to the log.
+std::string SetBadRowsAside(sqlite3* db, const std::string& path,
+                            const std::vector<sqlite3_value*>& badKeys) {
+    const std::string rows = std::to_string(badKeys.size()) + (badKeys.size() == 1 ? " row" : " rows");
+    std::string why;
+    const std::string aside = SetRowsAside(db, path, badKeys, why);
+    if (aside.empty())
+        return rows + " that are not an integer or a float could not be set aside (" + why +
+               "); they stay in the file unread";
+    return rows + " that are not an integer or a float moved to " + aside + "; every other value is kept";
+}
+
 // Checks the file's format and shape and loads its values, all without writing, so that a file
 // which is not a store is set aside exactly as it was found. Then readies the file for writing.
-Opened CheckAndLoad(DbPtr db) {
+Opened CheckAndLoad(DbPtr db, const std::string& path) {
     std::vector<std::string> version, schema, check;
     // The first read: this is where a file that is not a database shows.
     int rc = Query(db.get(), "PRAGMA user_version", version);
@@ -135,30 +159,38 @@ Opened CheckAndLoad(DbPtr db) {
     rc = Query(db.get(), "PRAGMA quick_check", check);
     if (rc != SQLITE_OK) return Fail(rc, db.get());
     if (check.size() != 1 || check[0] != "ok") {
-        return NotAStore("integrity check: " + (check.empty() ? std::string("no answer") : check[0]));
+        Opened o = NotAStore("integrity check: " + (check.empty() ? std::string("no answer") : check[0]));
+        o.damaged = true;
+        return o;
     }
 
     Opened o;
+    std::vector<sqlite3_value*> badKeys;
     if (!fresh) {
-        sqlite3_stmt* raw = nullptr;
-        rc = sqlite3_prepare_v2(db.get(), "SELECT key, kind, int_value, real_value FROM kv", -1, &raw,
-                                nullptr);
-        StmtPtr rows(raw);
-        if (rc != SQLITE_OK) return Fail(rc, db.get());
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            if (!ReadRow(rows.get(), o.entries))
-                return NotAStore("it holds a value that is not an integer or a float");
+        Readable read;
+        rc = ScanRows(db.get(), read, &badKeys);
+        if (rc != SQLITE_OK) {
+            FreeValues(badKeys);
+            return Fail(rc, db.get());
         }
-        if (rc != SQLITE_DONE) return Fail(rc, db.get());
+        o.entries = std::move(read.entries);
     }
 
     rc = sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr,
                       nullptr);
     if (rc == SQLITE_OK && fresh) rc = CreateTable(db.get());
-    if (rc != SQLITE_OK) return Fail(rc, db.get());
+    if (rc != SQLITE_OK) {
+        FreeValues(badKeys);
+        return Fail(rc, db.get());
+    }
     o.upsert = Prepare(db.get(), kUpsertSql);
     o.remove = Prepare(db.get(), kDeleteSql);
-    if (o.upsert == nullptr || o.remove == nullptr) return Fail(sqlite3_errcode(db.get()), db.get());
+    if (o.upsert == nullptr || o.remove == nullptr) {
+        FreeValues(badKeys);
+        return Fail(sqlite3_errcode(db.get()), db.get());
+    }
+    if (!badKeys.empty()) o.note = SetBadRowsAside(db.get(), path, badKeys);
+    FreeValues(badKeys);
     o.verdict = Verdict::Ok;
     o.db = std::move(db);
     return o;
@@ -168,6 +200,13 @@ Opened CheckAndLoad(DbPtr db) {
 
 Opened Open(const std::string& path) {
     if (path != kMemoryPath && !LooksLikeSqlite(path)) return NotAStore("file is not a database");
+    if (path != kMemoryPath) {
+        if (std::string problem = SizeProblem(path); !problem.empty()) {
+            Opened o = NotAStore("it is damaged: " + problem);
+            o.damaged = true;
+            return o;
+        }
+    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbPtr db(raw);  // a failed open still hands back a handle to close
@@ -183,10 +222,10 @@ Opened Open(const std::string& path) {
     // lets WAL work without shared memory.
     const int lock = sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (lock != SQLITE_OK) return Fail(lock, db.get());
-    return CheckAndLoad(std::move(db));
+    return CheckAndLoad(std::move(db), path);
 }
 
-std::string SetAside(const std::string& path, std::string& why) {
+std::string FreeAsideName(const std::string& path, std::string& why) {
     std::error_code ec;
     auto exists = [&](const std::string& p) { return fs::exists(p, ec) || ec; };
     for (int n = 1;; ++n) {
@@ -197,18 +236,24 @@ std::string SetAside(const std::string& path, std::string& why) {
             why = ec.message();
             return {};
         }
-        if (taken) continue;
-        fs::rename(path, target, ec);
-        for (const char* suffix : kSideSuffixes) {
-            if (ec) break;
-            if (exists(path + suffix) && !ec) fs::rename(path + suffix, target + suffix, ec);
-        }
-        if (ec) {
-            why = ec.message();
-            return {};
-        }
-        return target;
+        if (!taken) return target;
     }
+}
+
+std::string SetAside(const std::string& path, std::string& why) {
+    const std::string target = FreeAsideName(path, why);
+    if (target.empty()) return {};
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    for (const char* suffix : kSideSuffixes) {
+        if (ec) break;
+        if (fs::exists(path + suffix, ec) && !ec) fs::rename(path + suffix, target + suffix, ec);
+    }
+    if (ec) {
+        why = ec.message();
+        return {};
+    }
+    return target;
 }
 
 }  // namespace engine::store_file

@@ -33,7 +33,9 @@ enum Kind : int { kInt = 1, kFloat = 2 };
 
 struct Opened {
     Verdict verdict = Verdict::Unusable;
-    std::string why;  // what went wrong, when not Ok
+    std::string why;       // what went wrong, when not Ok
+    bool damaged = false;  // NotAStore because it is a store of ours that is broken: worth salvaging
+    std::string note;      // when Ok: what was done about rows that were not values (for the log)
     // When Ok: the connection, the values it holds, and the two statements the store keeps
     // prepared. Upsert binds key, kind, integer and real in that order; delete binds the key.
     DbPtr db;
@@ -44,6 +46,14 @@ struct Opened {
 
 // Opens `path` (or kMemoryPath), making the table when the file is new or empty.
 Opened Open(const std::string& path);
+
+// Reads the row under `s` (key, kind, integer, real) into `entries`; false when it is not a value
+// this store writes.
+bool ReadRow(sqlite3_stmt* s, Store::Entries& entries);
+
+// "<path>.corrupt-<N>" with the first N for which neither it nor any of its side files exists;
+// empty with `why` set when the directory cannot be read.
+std::string FreeAsideName(const std::string& path, std::string& why);
 
 // Renames `path` to "<path>.corrupt-<N>" with the first N free, taking its journal files along so
 // that they are never replayed into a new store. Returns the new name, or empty when it failed.

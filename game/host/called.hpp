@@ -16,8 +16,6 @@ public:
 
     // `text` as a signed 32-bit decimal integer; nothing when it is not exactly one.
     static std::optional<int> ParseAmount(std::string_view text);
-    // total + amount, held at the 32-bit limits instead of wrapping.
-    static int SaturatingAdd(int total, int amount);
 };
 
 }  // namespace touchline

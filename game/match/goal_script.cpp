@@ -12,6 +12,7 @@
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
+#include "game/match/gold.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline {
@@ -50,8 +51,7 @@ void Goal_Script::OnTriggerEnter(engine::Collider& other) {
         bool scored = false;
         if (goalKeeper->CompareTag(tags::kAwayKeeper)) {
             ++ingame->score_local;
-            InGameState_Script::golden += kGoldPerGoal;
-            world().store().SetInt("golden", InGameState_Script::golden);
+            gold::Change(world().store(), kGoldPerGoal);
             scored = true;
         } else if (goalKeeper->CompareTag(tags::kHomeKeeper)) {
             ++ingame->score_visiting;

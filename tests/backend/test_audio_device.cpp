@@ -112,7 +112,7 @@ TEST_F(AssetDirTest, LoadersTakeSizesAndLengthsFromTheFiles) {
     WriteWav(root_ / "audio" / "goal.wav", 1.5f, 22050);
     RgbaImage image{6, 3, std::vector<unsigned char>(6 * 3 * 4, 200)};
     std::filesystem::create_directories(root_ / "textures" / "hud");
-    ASSERT_TRUE(SavePng((root_ / "textures" / "hud" / "bar.png").string(), image));
+    ASSERT_EQ("", SavePng((root_ / "textures" / "hud" / "bar.png").string(), image));
 
     Resources resources(log_);
     InstallAssetLoaders(resources, root_);

@@ -488,7 +488,7 @@ TEST_P(TextureTest, ATextureIsStretchedOverItsRectTopUpAndTinted) {
         }
     }
     std::filesystem::create_directories(dir_ / "textures" / "hud");
-    ASSERT_TRUE(SavePng(PathFor("textures/hud/halves.png"), halves));
+    ASSERT_EQ("", SavePng(PathFor("textures/hud/halves.png"), halves));
     world_.CreateObject("hud").AddComponent<TextureDrawer>().tint = {1, 1, 1, GetParam().alpha};
 
     const Picture picture = Render("texture.png");

@@ -12,6 +12,7 @@
 #include "engine/core/world.hpp"
 #include "engine/host/host_bridge.hpp"
 #include "engine/log/log.hpp"
+#include "engine/store/store.hpp"
 
 using namespace engine;
 
@@ -86,6 +87,62 @@ TEST_F(HostBridgeTest, AProblemTheHostPostsIsLoggedOnTheFrameLoopInItsPlace) {
     EXPECT_EQ(world.log().recent().back().text, "host: dropped a broken text");
     world.Frame(0.02f);
     EXPECT_EQ(world.log().errorCount(), 1u) << "logged once";
+}
+
+// Saves a running total, as the game's reward does.
+struct Saver : Component {
+    int total = 0;
+    bool OnMessage(std::string_view, std::string_view argument) override {
+        total += std::stoi(std::string(argument));
+        world().store().SetInt("golden", total);
+        return true;
+    }
+};
+
+TEST_F(HostBridgeTest, AFrameOfMessagesIsSavedInOneCommit) {
+    auto& saver = world.CreateObject("Communicator").AddComponent<Saver>();
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(world.host().Post("Communicator", "addgolds", "1"));
+    const std::int64_t before = world.store().commits();
+    world.Frame(0.02f);
+    EXPECT_EQ(saver.total, 1000);
+    EXPECT_EQ(world.store().GetInt("golden"), 1000);
+    EXPECT_EQ(world.store().commits(), before + 1);
+    world.Frame(0.02f);
+    EXPECT_EQ(world.store().commits(), before + 1) << "a frame with no messages writes nothing";
+}
+
+TEST_F(HostBridgeTest, AFullQueueRefusesTheNewestAndSaysHowMany) {
+    auto& saver = world.CreateObject("Communicator").AddComponent<Saver>();
+    for (std::size_t i = 0; i < HostBridge::kMaxQueued; ++i) {
+        ASSERT_TRUE(world.host().Post("Communicator", "addgolds", "1"));
+    }
+    EXPECT_FALSE(world.host().Post("Communicator", "addgolds", "1000"));
+    EXPECT_FALSE(world.host().Post("Communicator", "addgolds", "1000"));
+    world.Frame(0.02f);
+    EXPECT_EQ(saver.total, static_cast<int>(HostBridge::kMaxQueued)) << "every accepted one arrives";
+    EXPECT_EQ(world.log().errorCount(), 1u);
+    EXPECT_TRUE(world.log().Contains("refused 2 messages"));
+    // The queue takes messages again once the frame has emptied it.
+    EXPECT_TRUE(world.host().Post("Communicator", "addgolds", "5"));
+    world.Frame(0.02f);
+    EXPECT_EQ(saver.total, static_cast<int>(HostBridge::kMaxQueued) + 5);
+    EXPECT_EQ(world.log().errorCount(), 1u);
+}
+
+TEST_F(HostBridgeTest, NamesFromTheHostAreLoggedOnOneShortLine) {
+    const std::string object = "Communicator\nerror: forged line" + std::string(5000, 'x');
+    world.host().Post(object, "add\x1b[31mgolds\r", "1");
+    world.Frame(0.02f);
+    ASSERT_EQ(world.log().errorCount(), 1u);
+    const std::string& line = world.log().recent().back().text;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    EXPECT_NE(line.find("add\\x1b[31mgolds\\r"), std::string::npos) << line;
+    EXPECT_NE(line.find("Communicator\\nerror: forged line"), std::string::npos) << line;
+    EXPECT_LT(line.size(), 300u);
+    EXPECT_NE(line.find(std::to_string(object.size()) + " bytes"), std::string::npos)
+        << "the cut says how long it was";
 }
 
 struct LostCase {

@@ -62,9 +62,23 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogStillWorks) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(log.Open((dir_ / "no such folder" / "touchline.log").string(), false));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no such folder"), std::string::npos);
+    // With nowhere else to go, errors reach stderr; plain lines stay quiet.
+    testing::internal::CaptureStderr();
+    log.Info("kick off");
     log.Error("still counted");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: still counted\n");
     EXPECT_EQ(log.errorCount(), 1u);
     EXPECT_TRUE(log.Contains("still counted"));
+}
+
+TEST(Log, ErrorsReachStderrOnceTheFileRefusesWrites) {
+    Log log;
+    ASSERT_TRUE(log.Open("/dev/full", false));
+    testing::internal::CaptureStderr();
+    log.Error("cannot save \"golden\"");
+    log.Error("second");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "error: cannot save \"golden\"\nerror: second\n");
 }
 
 TEST(Log, EchoesToStderrOnlyWhenAsked) {

@@ -35,8 +35,6 @@ void ExpectHolds(const Store& store, const StoredValue& v) {
     EXPECT_TRUE(store.HasKey(v.key));
     if (const int* i = std::get_if<int>(&v.value)) {
         EXPECT_EQ(store.GetInt(v.key, -7), *i);
-    } else if (std::isnan(std::get<float>(v.value))) {
-        EXPECT_TRUE(std::isnan(store.GetFloat(v.key)));
     } else {
         EXPECT_EQ(store.GetFloat(v.key, -7.0f), std::get<float>(v.value));
     }
@@ -53,9 +51,6 @@ TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
         {"float zero", 0.0f},
         {"float max", -std::numeric_limits<float>::max()},
         {"smallest float", std::numeric_limits<float>::denorm_min()},
-        {"infinity", kInf},
-        {"minus infinity", -kInf},
-        {"nan", kNaN},
     };
     {
         auto store = Open();
@@ -66,6 +61,30 @@ TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
     auto store = Open();
     for (const StoredValue& v : values) ExpectHolds(*store, v);
     EXPECT_EQ(log_.errorCount(), 0u);
+}
+
+TEST_F(StoreTest, ANonFiniteFloatReadsAsItsFallbackWithALogLine) {
+    const StoredValue values[] = {{"infinity", kInf}, {"minus infinity", -kInf}, {"nan", kNaN}};
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "read after reopening" : "read in the run that wrote it");
+        EmptyDir();
+        auto store = Open();
+        for (const StoredValue& v : values) Put(*store, v);
+        if (reopened) {
+            store.reset();
+            store = Open();
+        }
+        for (const StoredValue& v : values) {
+            SCOPED_TRACE(v.key);
+            const std::size_t errorsBefore = log_.errorCount();
+            EXPECT_TRUE(store->HasKey(v.key));
+            EXPECT_EQ(store->GetFloat(v.key, 0.25f), 0.25f);
+            EXPECT_EQ(log_.errorCount(), errorsBefore + 1);
+            EXPECT_TRUE(log_.Contains("\"" + v.key + "\""));
+            EXPECT_EQ(store->GetFloat(v.key), 0.0f);
+            EXPECT_EQ(log_.errorCount(), errorsBefore + 1) << "said once per key";
+        }
+    }
 }
 
 TEST_F(StoreTest, AbsentKeysReadZeroOrTheFallback) {
@@ -181,17 +200,23 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         capped.rlim_cur = largest;
         setrlimit(RLIMIT_FSIZE, &capped);
 
-        store->SetInt("golden", 2);
-        store->SetInt("golden", 3);
-        store->SetInt("golden", 3);
+        check(store->notSavingReason().empty(), "no complaint before the disk fills");
+        check(!store->SetInt("golden", 2), "a refused write is not reported saved");
+        check(!store->SetInt("golden", 3), "nor the next one");
+        check(!store->SetInt("golden", 3), "nor the same value again, still unsaved");
+        store->BeginBatch();
+        store->SetFloat("diff", 0.5f);
+        check(!store->EndBatch(), "a refused batch is not reported saved");
         check(log.errorCount() == 1, "one error for a run of failed writes");
+        check(!store->notSavingReason().empty(), "the player can be told");
         check(store->GetInt("golden") == 3, "the game reads what it wrote");
 
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::int64_t before = store->writes();
-        store->SetInt("golden", 3);  // the same value, but never saved: written now
+        check(store->SetInt("golden", 3), "the same value, but never saved: written now");
         check(store->writes() == before + 1, "the unsaved value is written again");
         check(log.Contains("works again"), "the recovery is logged");
+        check(store->notSavingReason().empty(), "the complaint ends with the recovery");
         std::_Exit(failed);
     });
     ASSERT_EQ(failures, 0);

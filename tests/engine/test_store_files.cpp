@@ -37,7 +37,6 @@ TEST_F(StoreFileTest, AFileThatIsNotAStoreIsKeptAsideAndReplaced) {
         {"garbage bytes", [](StoreFileTest& t) { WriteBytes(t.path_, "not a database at all\n"s + '\0'); }},
         // SQLite itself takes a one-byte file for an empty database.
         {"a store cut to its first byte", [](StoreFileTest& t) { WriteBytes(t.path_, "S"); }},
-        {"a store cut short", storeThen([](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); })},
         {"a store cut after its header", storeThen([](const fs::path& p) { fs::resize_file(p, 100); })},
         {"another program's database",
          [](StoreFileTest& t) { RawSql(t.path_, "CREATE TABLE settings (name TEXT, value TEXT)"); }},
@@ -49,14 +48,6 @@ TEST_F(StoreFileTest, AFileThatIsNotAStoreIsKeptAsideAndReplaced) {
          }},
         {"another format version",
          storeThen([](const fs::path& p) { RawSql(p, "PRAGMA user_version = 2"); })},
-        {"a value of an unknown kind",
-         storeThen([](const fs::path& p) { RawSql(p, "INSERT INTO kv VALUES ('odd', 3, 1, NULL)"); })},
-        {"an integer too wide", storeThen([](const fs::path& p) {
-             RawSql(p, "INSERT INTO kv VALUES ('wide', 1, 5000000000, NULL)");
-         })},
-        {"text where a number belongs", storeThen([](const fs::path& p) {
-             RawSql(p, "INSERT INTO kv VALUES ('words', 2, NULL, 'hello')");
-         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,9 +103,14 @@ TEST_F(StoreFileTest, AJournalLeftBesideABadFileGoesWithIt) {
     ASSERT_TRUE(fs::exists(journal));
     const std::string journalBytes = ReadBytes(journal);
     WriteBytes(path_, "garbage over the main file");
+    // A run that did not hold the file alone leaves the shared-memory index too.
+    const std::string shmBytes(32768, '\x01');
+    WriteBytes(path_.string() + "-shm", shmBytes);
 
     auto store = Open();
     EXPECT_EQ(ReadBytes(Aside(1).string() + "-wal"), journalBytes);
+    EXPECT_EQ(ReadBytes(Aside(1).string() + "-shm"), shmBytes);
+    EXPECT_FALSE(fs::exists(path_.string() + "-shm"));
     EXPECT_FALSE(store->HasKey("key number 5"));
     store->SetInt("golden", 1);
     store.reset();

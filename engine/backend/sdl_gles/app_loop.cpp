@@ -36,18 +36,29 @@ int RunWindowed(World& world, const WindowOptions& options) {
 }
 
 int RenderFrames(World& world, int frames, int width, int height, const std::string& pngPath, float dt,
-                 const std::string& assetRoot) {
+                 const std::string& assetRoot, std::string* why) {
+    auto fail = [why](int status, std::string text) {
+        if (why != nullptr) *why = std::move(text);
+        return status;
+    };
     try {
         WindowBackend backend(world, WindowOptions::Hidden(width, height, assetRoot));
         for (int i = 0; i < frames; ++i) {
-            backend.PumpEvents();
+            // Ctrl+C and SIGTERM reach SDL as a quit event: stop at once, as the window does.
+            if (!backend.PumpEvents()) return fail(kRenderInterrupted, "interrupted");
             if (i == frames - 1) backend.renderer().CaptureNextFrame(pngPath);
             backend.Frame(dt);
         }
-        return frames > 0 && backend.renderer().captureSucceeded() ? 0 : 1;
+        if (frames <= 0) return fail(1, "no frames to render");
+        if (!backend.renderer().captureSucceeded()) {
+            return fail(1, "cannot write " + pngPath + ": " + backend.renderer().captureError());
+        }
+        return 0;
     } catch (const std::exception& e) {
         world.log().Error(e.what());
-        return 1;
+        return fail(
+            1, std::string("no window to render in (is there a display, or SDL_VIDEODRIVER=offscreen?): ") +
+                   e.what());
     }
 }
 

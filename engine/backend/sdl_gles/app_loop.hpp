@@ -13,9 +13,15 @@ class World;
 // there is no window to be had.
 int RunWindowed(World& world, const WindowOptions& options);
 
+// What RenderFrames returns when a quit request (Ctrl+C, SIGTERM) stopped it, as a shell reports
+// a run ended by SIGINT.
+inline constexpr int kRenderInterrupted = 130;
+
 // Renders `frames` frames of `dt` seconds each in a hidden window of width x height points and
-// saves the last one to `pngPath`. Returns 0 when the picture was written.
+// saves the last one to `pngPath`. Returns 0 when the picture was written, kRenderInterrupted when
+// a quit request came first, 1 on any other failure; `why` (when given) then names the cause.
 int RenderFrames(World& world, int frames, int width, int height, const std::string& pngPath,
-                 float dt = 1.0f / 60.0f, const std::string& assetRoot = WindowOptions{}.assetRoot);
+                 float dt = 1.0f / 60.0f, const std::string& assetRoot = WindowOptions{}.assetRoot,
+                 std::string* why = nullptr);
 
 }  // namespace engine

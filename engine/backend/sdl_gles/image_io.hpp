@@ -14,6 +14,8 @@ struct RgbaImage {
 };
 
 std::optional<RgbaImage> LoadPng(const std::string& path);
-bool SavePng(const std::string& path, const RgbaImage& image);
+// Writes `image` to `path`; returns empty when every byte reached the file and it closed, else why
+// not (the system's message: "No space left on device", "Is a directory").
+std::string SavePng(const std::string& path, const RgbaImage& image);
 
 }  // namespace engine

@@ -38,8 +38,11 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
     if (capturePending_) {
         capturePending_ = false;
         std::optional<RgbaImage> frame = ReadPixels();
-        captured_ = frame.has_value() && (capturePath_.empty() || SavePng(capturePath_, *frame));
-        if (!captured_) log_.Error("cannot capture the frame");
+        captureError_ = !frame.has_value()     ? "cannot read the frame back from the GPU"
+                        : capturePath_.empty() ? ""
+                                               : SavePng(capturePath_, *frame);
+        captured_ = captureError_.empty();
+        if (!captured_) log_.Error("cannot capture the frame to " + capturePath_ + ": " + captureError_);
         frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
@@ -51,7 +54,9 @@ void GlesRenderer::CaptureNextFrame(std::string pngPath) {
     captured_ = false;
 }
 
-void GlesRenderer::Finish() const { glFinish(); }
+void GlesRenderer::Finish() const {
+    glFinish();
+}
 
 std::optional<RgbaImage> GlesRenderer::ReadPixels() const {
     const PixelSize size = window_.drawableSize();
@@ -66,7 +71,8 @@ std::optional<RgbaImage> GlesRenderer::ReadPixels() const {
     image.pixels.resize(bottomUp.size());
     for (int y = 0; y < size.height; ++y) {
         const auto src = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y));
-        std::copy_n(src, row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * (size.height - 1 - y)));
+        std::copy_n(src, row,
+                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * (size.height - 1 - y)));
     }
     // What is on screen is opaque, whatever blending left in the alpha channel.
     for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;

@@ -34,6 +34,7 @@ public:
     // to a PNG too when given a path; captureSucceeded() tells how it went.
     void CaptureNextFrame(std::string pngPath = {});
     bool captureSucceeded() const { return captured_; }
+    const std::string& captureError() const { return captureError_; }
     const RgbaImage& capturedFrame() const { return frame_; }
     // Waits until everything submitted so far is drawn: for timing whole frames.
     void Finish() const;
@@ -49,6 +50,7 @@ private:
     bool capturePending_ = false;
     std::string capturePath_;
     bool captured_ = false;
+    std::string captureError_;
     RgbaImage frame_;
 };
 

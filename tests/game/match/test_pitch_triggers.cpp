@@ -2,6 +2,7 @@
 // moved into and out of the trigger boxes and the frame's physics step reports it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "engine/render/mesh.hpp"
@@ -264,6 +265,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalCase{"AfterFullTime", kInAwayGoal, InGameState::PLAYING, 1, 1, 0},
                       GoalCase{"AgainWhileCelebrating", kInAwayGoal, InGameState::GOAL, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PitchTriggerTest, AHomeGoalAtTheTopOfTheGoldRangeHoldsTheTotalThere) {
+    for (const int start : {INT_MAX - 3, INT_MAX}) {
+        SCOPED_TRACE(start);
+        InGameState_Script::golden = start;
+        referee->state = InGameState::PLAYING;
+        MoveTo(ball->gameObject(), kInAwayGoal);
+        EXPECT_EQ(InGameState_Script::golden, INT_MAX);
+        EXPECT_EQ(world.store().GetInt("golden"), INT_MAX);
+        MoveTo(ball->gameObject(), Vec3(0.0f, 0.5f, 0.0f));
+    }
+}
 
 TEST_F(PitchTriggerTest, ABallStayingInTheNetScoresOnce) {
     MoveTo(ball->gameObject(), kInAwayGoal);

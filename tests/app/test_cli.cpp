@@ -1,0 +1,105 @@
+// The command line: values that must be refused before any work, and output paths checked first.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.hpp"
+#include "app/option_checks.hpp"
+
+namespace touchline::testing {
+namespace {
+namespace fs = std::filesystem;
+
+app::ParseResult Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "touchline");
+    return app::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, ValuesThatAreNotNumbersInRangeAreRefused) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* errorHas;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"sim", "--difficulty", "nan"}, "--difficulty"},
+        {{"sim", "--difficulty", "NaN"}, "--difficulty"},
+        {{"sim", "--difficulty", "-nan"}, "--difficulty"},
+        {{"sim", "--difficulty", "inf"}, "--difficulty"},
+        {{"sim", "--match-length", "nan"}, "--match-length"},
+        {{"sim", "--match-length", "infinity"}, "--match-length"},
+        {{"sim", "--match-length", "-inf"}, "--match-length"},
+        {{"sim", "--match-length", "1e999"}, "--match-length"},
+        {{"sim", "--difficulty", "1.0001"}, "--difficulty"},
+        {{"sim", "--difficulty", "1"}, ""},
+        {{"sim", "--difficulty", "0"}, ""},
+        {{"sim", "--match-length", "0.5"}, ""},
+        {{"play", "--data-dir", ""}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"play", "--data-dir", "saves"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const char* a : c.args) line += std::string("'") + a + "' ";
+        SCOPED_TRACE(line);
+        const app::ParseResult r = Parse(c.args);
+        if (*c.errorHas == '\0') {
+            EXPECT_TRUE(r.command.has_value()) << r.error;
+        } else {
+            EXPECT_FALSE(r.command.has_value());
+            EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+        }
+    }
+}
+
+TEST(CommandLine, AcceptedValuesReachTheCommand) {
+    const app::ParseResult r = Parse({"sim", "--difficulty", "0.25", "--match-length", "1"});
+    ASSERT_TRUE(r.command.has_value());
+    const auto& sim = std::get<app::SimCommand>(*r.command);
+    EXPECT_EQ(sim.options.difficulty, 0.25f);
+    EXPECT_EQ(sim.options.timerate, 1.0f);
+}
+
+TEST(OutputPath, AProblemIsFoundBeforeTheWorkAndNamed) {
+    std::string dir = (fs::temp_directory_path() / "touchline-out-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const fs::path root = dir;
+    std::ofstream(root / "existing.png") << "old picture";
+    struct Case {
+        std::string path;
+        const char* problemHas;  // empty: writable
+    };
+    const Case cases[] = {
+        {"", "needs a name"},
+        {root.string(), "is a folder"},
+        {(root / "no such folder" / "shot.png").string(), "no folder"},
+        {(root / "existing.png" / "shot.png").string(), "no folder"},
+        {(root / "new.png").string(), ""},
+        {(root / "existing.png").string(), ""},
+        {"/dev/full", ""},  // opens fine; the write itself must then be checked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.path + "\"");
+        const std::string problem = app::OutputPathProblem(c.path);
+        if (*c.problemHas == '\0') {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_NE(problem.find(c.problemHas), std::string::npos) << problem;
+            if (!c.path.empty()) {
+                EXPECT_NE(problem.find(c.path.substr(0, 8)), std::string::npos) << problem;
+            }
+        }
+    }
+    EXPECT_FALSE(fs::exists(root / "new.png")) << "the check leaves no file behind";
+    std::ifstream in(root / "existing.png");
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "old picture") << "nor spoils one that was there";
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace touchline::testing
