@@ -17,9 +17,19 @@ class InGameState_Script;
 
 class Goal_Script : public engine::Component {
 public:
-    // 0 while the match runs; nonzero while it is halted (full time or pause). Each goal adds 1 a
-    // frame while nonzero, up to kHaltCap; the result screen shows from 150.
-    static inline int statefalg = 0;
+    // The process-wide value both goals share, at its start value.
+    struct Statics {
+        // 0 while the match runs; nonzero while it is halted (full time or pause). Each goal adds
+        // 1 a frame while nonzero, up to kHaltCap; the result screen shows from 150.
+        int statefalg = 0;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& statefalg = statics_.statefalg;
     static constexpr int kHaltCap = 1000;
     static constexpr int kGoldPerGoal = 10;
     static constexpr float kNetReach = 3.0f;  // vertices this close to the ball bulge
@@ -44,5 +54,7 @@ private:
     void DeformNet(engine::Collider& ball);
     void CopyOriginalVertices();
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Goal_Script::Statics Goal_Script::statics_;
 
 }  // namespace touchline

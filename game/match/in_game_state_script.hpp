@@ -29,8 +29,19 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using ObjectList = std::vector<ObjectRef>;
 
-    // The gold balance of the whole process; the front end loads it, goals and adverts raise it.
-    static inline int golden = 0;
+    // The process-wide value, at its start value.
+    struct Statics {
+        // The gold balance of the whole process; the front end loads it, goals and adverts raise
+        // it.
+        int golden = 0;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& golden = statics_.golden;
 
     // Seconds of the hold that every trigger sets before its restart is staged.
     static constexpr float kHoldSeconds = 2.0f;
@@ -132,5 +143,7 @@ private:
     void PressStart();
     void PressQuit();
 };
+// Defined after the class, where the start values in Statics are complete.
+inline InGameState_Script::Statics InGameState_Script::statics_;
 
 }  // namespace touchline

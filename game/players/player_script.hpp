@@ -35,9 +35,19 @@ public:
     using TypePlayer = touchline::TypePlayer;
     using Player_State = touchline::Player_State;
 
-    // Formation row the home players take their slots from; each player copies the menu's
-    // choice into it when it starts.
-    static inline int choosemode = 3;
+    // The process-wide value all players share, at its start value.
+    struct Statics {
+        // Formation row the home players take their slots from; each player copies the menu's
+        // choice into it when it starts.
+        int choosemode = 3;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& choosemode = statics_.choosemode;
 
     std::string Name;
     TypePlayer::Value type = TypePlayer::DEFENDER;
@@ -141,5 +151,7 @@ private:
     // Set while the turn with the ball has our capsule switched off.
     bool capsuleOffForTurn_ = false;
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Player_Script::Statics Player_Script::statics_;
 
 }  // namespace touchline

@@ -30,11 +30,25 @@ public:
     Vec3 oldPos{0.0f};
     const engine::Texture* map = nullptr;
 
-    static inline float perst_x = 0.0f;
-    static inline float perst_y = 0.0f;
-    static inline float map_wied = 0.0f;
-    static inline float map_height = 0.0f;
-    static inline float scals = 1.0f;
+    // The values every camera of the process shares, at their start values.
+    struct Statics {
+        float perst_x = 0.0f;
+        float perst_y = 0.0f;
+        float map_wied = 0.0f;
+        float map_height = 0.0f;
+        float scals = 1.0f;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline float& perst_x = statics_.perst_x;
+    static inline float& perst_y = statics_.perst_y;
+    static inline float& map_wied = statics_.map_wied;
+    static inline float& map_height = statics_.map_height;
+    static inline float& scals = statics_.scals;
 
     void Start() override;
     void LateUpdate() override;
@@ -43,6 +57,8 @@ public:
 private:
     engine::Ref<InGameState_Script> inGame_;  // on this same object
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Camera_Script::Statics Camera_Script::statics_;
 
 // Holds the ball's shadow flat on the ground.
 class Sombra_Script : public engine::Component {
