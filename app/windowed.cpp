@@ -14,13 +14,13 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/store/data_dir.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline::app {
 
 namespace {
-constexpr int kMatchScene = 1;
 constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
 constexpr const char* kPreviousLogFile = "touchline.previous.log";

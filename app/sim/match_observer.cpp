@@ -154,7 +154,7 @@ void MatchObserver::ObserveClockAndHalt(engine::World& world) {
     const int halt = Goal_Script::statefalg;
     if ((halt == 0) != (halt_ == 0)) Emit(world, "halt", {{"from", halt_}, {"to", halt}});
     halt_ = halt;
-    if (halt >= 150 && !stats_.resultShown) {
+    if (halt >= Goal_Script::kResultScreenFrom && !stats_.resultShown) {
         stats_.resultShown = true;
         Emit(world, "result_screen", {{"statefalg", halt}});
     }

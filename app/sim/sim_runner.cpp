@@ -10,6 +10,7 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/process_statics.hpp"
@@ -18,8 +19,6 @@ namespace touchline::sim {
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kResultScreenHalt = 150;
-constexpr int kMatchScene = 1;
 }  // namespace
 
 void AddAutopilot(engine::World& world, std::uint32_t seed) {
@@ -67,7 +66,7 @@ SimResult RunSim(const SimOptions& options) {
             break;
         }
         observer.Observe(world);
-        if (Goal_Script::statefalg >= kResultScreenHalt) {
+        if (Goal_Script::statefalg >= Goal_Script::kResultScreenFrom) {
             result.reachedResultScreen = true;
             break;
         }

@@ -20,7 +20,7 @@ public:
     // The process-wide value both goals share, at its start value.
     struct Statics {
         // 0 while the match runs; nonzero while it is halted (full time or pause). Each goal adds
-        // 1 a frame while nonzero, up to kHaltCap; the result screen shows from 150.
+        // 1 a frame while nonzero, up to kHaltCap; the result screen shows from kResultScreenFrom.
         int statefalg = 0;
     };
     static void ResetStatics() { statics_ = Statics{}; }
@@ -31,6 +31,8 @@ private:
 public:
     static inline int& statefalg = statics_.statefalg;
     static constexpr int kHaltCap = 1000;
+    // The halt counter from which the result (or pause) screen is up.
+    static constexpr int kResultScreenFrom = 150;
     static constexpr int kGoldPerGoal = 10;
     static constexpr float kNetReach = 3.0f;  // vertices this close to the ball bulge
     static constexpr float kNetDrag = 3.0f;   // the ball's drag while the net holds it
