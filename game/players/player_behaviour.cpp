@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/pitch.hpp"
 #include "game/players/player_script.hpp"
 
 namespace touchline {
@@ -14,7 +15,7 @@ namespace touchline {
 namespace {
 
 // The goal the home team attacks: a home pass made close to it becomes a shot at it.
-constexpr Vec3 kShotPoint{0.0f, 0.25f, 55.9f};
+constexpr Vec3 kShotPoint{0.0f, pitch::kPitchHeight, 55.9f};
 constexpr float kShotZoneZ = 31.0f;
 constexpr float kNoReceiver = 1000.0f;
 
