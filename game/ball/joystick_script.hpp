@@ -60,7 +60,7 @@ public:
     int lastFingerId = -1;
     float tapTimeWindow = 0.0f;
     Vec2 fingerDownPos{0.0f};
-    float firstDeltaTime = 0.0f;
+    float firstDeltaTime = 0.0f;  // data only, never read
     engine::Ref<engine::GuiTexture> gui;
     Rect defaultRect;
     Boundary guiBoundary;

@@ -10,8 +10,8 @@ class Communicator : public engine::Component {
 public:
     // The process-wide values, at their start values.
     struct Statics {
-        std::string nameCPU;     // not used
-        std::string namePlayer;  // not used
+        std::string nameCPU;     // data only, never read
+        std::string namePlayer;  // data only, never read
     };
     static void ResetStatics() { statics_ = Statics{}; }
 

@@ -56,7 +56,7 @@ public:
     static constexpr float kGoalKickMaxForward = 12000.0f;
     static constexpr float kGoalKickUp = 3000.0f;
 
-    const engine::Texture* cup = nullptr;
+    const engine::Texture* cup = nullptr;     // data only, never read
     const engine::Texture* di = nullptr;      // result screen backdrop
     const engine::Texture* blacks = nullptr;  // START and QUIT background
     const engine::Texture* cups = nullptr;    // cup icon on the result panel
@@ -84,10 +84,10 @@ public:
     ObjectRef saque_porteria;   // goal-kick spot
     ObjectRef goalKeeper;       // keeper taking the goal kick
     ObjectRef cornerTrigger;    // goal-line trigger the ball crossed
-    std::vector<std::shared_ptr<engine::Mesh>> Meshes;
-    std::vector<const engine::Material*> Mat;
+    std::vector<std::shared_ptr<engine::Mesh>> Meshes;  // data only, never read
+    std::vector<const engine::Material*> Mat;           // data only, never read
     float timeToKickOff = kKickOffCountdown;
-    ObjectRef lastCandidate;
+    ObjectRef lastCandidate;  // data only, never read
     int score_local = 0;
     int score_visiting = 0;
     engine::Ref<engine::GuiText> scorer_local;

@@ -33,6 +33,8 @@ void Player_Script::StepResting() {
 void Player_Script::StepGoOrigin() {
     anim().Play("corriendo");
     const float distance = SteerToward(initialPosition, 10.0f, true);
+    // Two runs on purpose: a tired or slow player still gets home at 3 a second on top of his own
+    // pace, 3 x (stamina x Speed + 1) in all.
     Run(3.0f * StaminaFactor() * Speed);
     Run(3.0f);
     // Measured before running, so the player may overshoot its home by one frame's advance.

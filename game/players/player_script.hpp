@@ -49,11 +49,11 @@ private:
 public:
     static inline int& choosemode = statics_.choosemode;
 
-    std::string Name;
+    std::string Name;  // data only, never read
     TypePlayer::Value type = TypePlayer::DEFENDER;
     float Speed = 1.0f;
     float Strong = 1.0f;
-    float Control = 1.0f;
+    float Control = 1.0f;  // data only, never read
     engine::Ref<engine::AudioSource> balltouch;
     static constexpr float STAMINA_DIVIDER = 64.0f;
     static constexpr float STAMINA_MIN = 0.5f;
@@ -72,10 +72,10 @@ public:
     const engine::Texture* self = nullptr;   // minimap marker, unselected home player
     const engine::Texture* dian = nullptr;   // minimap marker, computer player
     const engine::Texture* balls = nullptr;  // minimap marker, selected home player
-    int lx = 0;
-    int ly = 0;
+    int lx = 0;                              // data only, never read
+    int ly = 0;                              // data only, never read
     Player_State::Value state = Player_State::RESTING;
-    const engine::Material* material_bound = nullptr;
+    const engine::Material* material_bound = nullptr;  // data only, never read
     engine::Ref<engine::GameObject> hand_bone;  // holds the ball during a throw-in
     engine::Ref<InGameState_Script> inGame;
     const engine::Texture* barTexture = nullptr;
@@ -137,7 +137,7 @@ private:
     engine::CapsuleCollider* capsule() const;
 
     FormationTable Arr;
-    float lyh_rate = 1.0f;
+    float lyh_rate = 1.0f;  // data only, never read
     Vec3 oldVelocityPlayer{0.0f};
     std::vector<engine::Ref<engine::GameObject>> players;
     std::vector<engine::Ref<engine::GameObject>> oponents;
