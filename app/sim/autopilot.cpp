@@ -21,7 +21,9 @@ constexpr float kPassReach = 15.0f;
 constexpr float kClearanceZone = 0.0f;  // z below which a carrier may clear or go long
 constexpr float kPressureDistance = 4.0f;
 
-engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
+engine::Vec3 Flat(engine::Vec3 v) {
+    return {v.x, 0.0f, v.z};
+}
 }  // namespace
 
 void Autopilot::Bind(engine::World& world) {
@@ -173,7 +175,8 @@ void Autopilot::PlayWithTheBall(engine::World& world, engine::GameObject& me) {
     for (const engine::Ref<engine::GameObject>& rival : rivals_) {
         if (!rival) continue;
         const engine::Vec3 d = Flat(rival->transform().position() - at);
-        if (glm::length(d) < kPressureDistance && glm::dot(d, me.transform().forward()) > 0.0f) pressed = true;
+        if (glm::length(d) < kPressureDistance && glm::dot(d, me.transform().forward()) > 0.0f)
+            pressed = true;
     }
     const float side = at.x != 0.0f ? std::copysign(1.0f, at.x) : 1.0f;
     const bool wideAndDeep = at.z > kAttackedGoal.z - 12.0f && std::abs(at.x) > 12.0f;

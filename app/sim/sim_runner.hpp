@@ -20,10 +20,10 @@ struct SimOptions {
     int home = 0;             // 0 to 3
     int away = 0;             // 0 to 3
     Driver driver = Driver::Autopilot;
-    std::string eventsPath;       // JSON lines; empty for none
+    std::string eventsPath;  // JSON lines; empty for none
     std::uint64_t frameLimit = 60ull * 60ull * 15ull;
-    std::string logPath;          // the game's own log; empty for none
-    std::string assetRoot;        // the generated art; empty to look in the usual places
+    std::string logPath;    // the game's own log; empty for none
+    std::string assetRoot;  // the generated art; empty to look in the usual places
 };
 
 struct SimResult {

@@ -47,7 +47,9 @@ Store& World::store() {
     return *store_;
 }
 
-void World::SetHost(std::unique_ptr<HostBridge> host) { host_ = std::move(host); }
+void World::SetHost(std::unique_ptr<HostBridge> host) {
+    host_ = std::move(host);
+}
 
 GameObject& World::CreateObject(std::string name) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -65,8 +67,12 @@ void World::Register(Component& c) {
     unstarted_.emplace_back(&c);
 }
 
-void World::Destroy(GameObject& object) { MarkDestroyed(object); }
-void World::Destroy(Component& component) { MarkDestroyed(component); }
+void World::Destroy(GameObject& object) {
+    MarkDestroyed(object);
+}
+void World::Destroy(Component& component) {
+    MarkDestroyed(component);
+}
 
 void World::MarkDestroyed(Component& c) {
     if (c.destroyed_) return;
@@ -87,7 +93,9 @@ void World::MarkDestroyed(GameObject& object) {
     anyDestroyed_ = true;
 }
 
-void World::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().keepOnLoad_ = true; }
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root()->gameObject().keepOnLoad_ = true;
+}
 
 void World::ClearScene() {
     for (auto& o : objects_) {

@@ -16,8 +16,12 @@ Log::~Log() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
-void Log::Info(std::string_view text) { Write(Level::Plain, text); }
-void Log::Error(std::string_view text) { Write(Level::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(Level::Plain, text);
+}
+void Log::Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 void Log::Write(Level level, std::string_view text) {
     const char* prefix = level == Level::Error ? "error: " : "";
@@ -28,7 +32,8 @@ void Log::Write(Level level, std::string_view text) {
     }
     if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     if (keep_ > 0) {
-        if (recent_.size() >= keep_) recent_.erase(recent_.begin(), recent_.begin() + static_cast<long>(keep_ / 2));
+        if (recent_.size() >= keep_)
+            recent_.erase(recent_.begin(), recent_.begin() + static_cast<long>(keep_ / 2));
         recent_.push_back({level, std::string(text)});
     }
 }

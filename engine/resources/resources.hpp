@@ -28,7 +28,8 @@ private:
 
 class Texture : public Resource {
 public:
-    Texture(std::string path, int width, int height) : Resource(std::move(path)), width_(width), height_(height) {}
+    Texture(std::string path, int width, int height)
+        : Resource(std::move(path)), width_(width), height_(height) {}
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -56,10 +57,10 @@ public:
 class Material : public Resource {
 public:
     Material(std::string path, Vec4 color) : Resource(std::move(path)), color(color) {}
-    Vec4 color;                 // main colour
-    Vec4 secondary{1.0f};       // second colour (a kit's shorts, say)
-    Vec4 tertiary{1.0f};        // third colour (a kit's socks, say)
-    std::string texturePath;    // optional
+    Vec4 color;               // main colour
+    Vec4 secondary{1.0f};     // second colour (a kit's shorts, say)
+    Vec4 tertiary{1.0f};      // third colour (a kit's socks, say)
+    std::string texturePath;  // optional
 };
 
 class Resources {
