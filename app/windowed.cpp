@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/game_host.hpp"
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
@@ -30,6 +31,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     const std::filesystem::path dataDir =
         engine::UserDataDir(cmd.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(cmd.dataDir));
     engine::World world;
+    world.SetHost(MakeGameHost(world.log()));
     // Each run starts a fresh log and keeps the last one beside it, so the files never grow
     // without end (the opposing keeper alone writes a line a frame).
     std::error_code ignored;
@@ -54,6 +56,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
 
 int RunShot(const ShotCommand& cmd, const char* argv0) {
     engine::World world;
+    world.SetHost(MakeGameHost(world.log()));
     world.random().Seed(cmd.seed);
     const std::string assetRoot = engine::FindAssetRoot(argv0).string();
     engine::InstallAssetLoaders(world.resources(), assetRoot);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_host.hpp"
 #include "app/sim/autopilot.hpp"
 #include "content/scenes.hpp"
 #include "engine/core/world.hpp"
@@ -44,6 +45,7 @@ SimResult RunSim(const SimOptions& options) {
     Menu::diff = options.difficulty;
 
     engine::World world;
+    world.SetHost(MakeGameHost(world.log()));
     world.random().Seed(options.seed);
     if (!options.logPath.empty()) world.log().Open(options.logPath, false);
     engine::InstallAssetLoaders(world.resources(), options.assetRoot.empty()

@@ -27,7 +27,8 @@ World::World()
       audio_(std::make_unique<Audio>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<Routines>()),
-      host_(std::make_unique<DesktopHost>(*log_, TOUCHLINE_HOST_ACTIVITY_CLASS)) {}
+      // A desktop host that names no class, until the app sets the game's own.
+      host_(std::make_unique<DesktopHost>(*log_, std::string())) {}
 
 World::~World() {
     // Components may touch subsystems as they go, so objects go first.
