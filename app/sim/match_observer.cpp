@@ -59,24 +59,16 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
                   {"to", MatchStateName(game.state)}});
         }
         const char* kind = nullptr;
+        const auto restart = [&kind](const char* name, int& count) {
+            kind = name;
+            ++count;
+        };
         std::string taker;
         switch (state) {
-            case InGameState::SAQUE_BANDA_APUNTANDO:
-                kind = "throw_in";
-                ++stats_.throwIns;
-                break;
-            case InGameState::CORNER_APUNTANDO:
-                kind = "corner";
-                ++stats_.corners;
-                break;
-            case InGameState::SAQUE_PUERTA_CARRERILLA:
-                kind = "goal_kick";
-                ++stats_.goalKicks;
-                break;
-            case InGameState::KICK_OFF:
-                kind = "kick_off";
-                ++stats_.kickOffs;
-                break;
+            case InGameState::SAQUE_BANDA_APUNTANDO: restart("throw_in", stats_.throwIns); break;
+            case InGameState::CORNER_APUNTANDO: restart("corner", stats_.corners); break;
+            case InGameState::SAQUE_PUERTA_CARRERILLA: restart("goal_kick", stats_.goalKicks); break;
+            case InGameState::KICK_OFF: restart("kick_off", stats_.kickOffs); break;
             default: break;
         }
         if (kind != nullptr) {
@@ -140,18 +132,13 @@ void MatchObserver::ObservePlayers(engine::World& world) {
         auto [it, fresh] = playerStates_.try_emplace(player, state);
         if (fresh || it->second == state) continue;
         const char* action = nullptr;
-        if (state == Player_State::PASSING) {
-            action = "pass";
-            ++stats_.passes;
-        }
-        if (state == Player_State::SHOOTING) {
-            action = "shot";
-            ++stats_.shots;
-        }
-        if (state == Player_State::PICK_BALL) {
-            action = "tackle";
-            ++stats_.tackles;
-        }
+        const auto act = [&action](const char* name, int& count) {
+            action = name;
+            ++count;
+        };
+        if (state == Player_State::PASSING) act("pass", stats_.passes);
+        if (state == Player_State::SHOOTING) act("shot", stats_.shots);
+        if (state == Player_State::PICK_BALL) act("tackle", stats_.tackles);
         if (action != nullptr) Emit(world, action, {{"player", player->gameObject().name()}});
         it->second = state;
     }
