@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/option_checks.hpp"
+#include "app/game_host.hpp"
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
@@ -19,13 +20,13 @@
 #include "engine/store/data_dir.hpp"
 #include "engine/store/save_notice.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline::app {
 
 namespace {
-constexpr int kMatchScene = 1;
 constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
@@ -35,6 +36,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     const std::filesystem::path dataDir = engine::UserDataDir(
         cmd.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(cmd.dataDir));
     engine::World world;
+    world.SetHost(MakeGameHost(world.log()));
     // Each run starts a fresh log and keeps the last one beside it, so the files never grow
     // without end (the opposing keeper alone writes a line a frame).
     std::error_code ignored;
@@ -68,6 +70,7 @@ int RunShot(const ShotCommand& cmd, const char* argv0) {
         return 1;
     }
     engine::World world;
+    world.SetHost(MakeGameHost(world.log()));
     world.random().Seed(cmd.seed);
     const std::string assetRoot = engine::FindAssetRoot(argv0).string();
     engine::InstallAssetLoaders(world.resources(), assetRoot);

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libbullet-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libfreetype-dev fonts-dejavu-core
-  libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev
+  libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev clang-format
   openjdk-17-jdk-headless
 )
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: once with AddressSanitizer
-# and UndefinedBehaviorSanitizer, once in the optimised build (determinism must hold there too).
+# Installs what is missing, checks the formatting, then builds and runs every test twice: once
+# with AddressSanitizer and UndefinedBehaviorSanitizer, once in the optimised build (determinism
+# must hold there too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 jobs=$(nproc)
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=ON >/dev/null

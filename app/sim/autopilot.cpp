@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/pitch.hpp"
 #include "game/common/tags.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -11,16 +12,18 @@
 namespace touchline::sim {
 
 namespace {
-constexpr engine::Vec3 kAttackedGoal{0.0f, 0.0f, 55.0f};
+// The goal it attacks, taken a little behind the line so that shots aimed at it end in the net.
+constexpr engine::Vec3 kAttackedGoal{0.0f, 0.0f, pitch::kAwayGoalLineZ + 2.5f};
 constexpr float kShootingRange = 26.0f;
 constexpr float kShotSpread = 6.0f;
-constexpr float kGoalHalfWidth = 3.66f;     // half the width the shots are aimed across
 constexpr float kLaneHalfWidth = 26.0f;
 constexpr float kPassReach = 15.0f;
 constexpr float kClearanceZone = 0.0f;  // z below which a carrier may clear or go long
 constexpr float kPressureDistance = 4.0f;
 
-engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
+engine::Vec3 Flat(engine::Vec3 v) {
+    return {v.x, 0.0f, v.z};
+}
 }  // namespace
 
 void Autopilot::Bind(engine::World& world) {
@@ -172,13 +175,14 @@ void Autopilot::PlayWithTheBall(engine::World& world, engine::GameObject& me) {
     for (const engine::Ref<engine::GameObject>& rival : rivals_) {
         if (!rival) continue;
         const engine::Vec3 d = Flat(rival->transform().position() - at);
-        if (glm::length(d) < kPressureDistance && glm::dot(d, me.transform().forward()) > 0.0f) pressed = true;
+        if (glm::length(d) < kPressureDistance && glm::dot(d, me.transform().forward()) > 0.0f)
+            pressed = true;
     }
     const float side = at.x != 0.0f ? std::copysign(1.0f, at.x) : 1.0f;
     const bool wideAndDeep = at.z > kAttackedGoal.z - 12.0f && std::abs(at.x) > 12.0f;
     if (wideAndDeep && Chance() < 0.04f) {
         // From a tight angle: a shot at the near post, which keepers tend to turn behind.
-        target_ = {side * (kGoalHalfWidth - 0.5f), 0.0f, kAttackedGoal.z};
+        target_ = {side * (pitch::kGoalHalfWidth - 0.5f), 0.0f, kAttackedGoal.z};
         aimFor_ = 0.2f;
         plan_ = Plan::AimShot;
         return;

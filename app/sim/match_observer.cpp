@@ -59,29 +59,36 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
                   {"to", MatchStateName(game.state)}});
         }
         const char* kind = nullptr;
+        const auto restart = [&kind](const char* name, int& count) {
+            kind = name;
+            ++count;
+        };
         std::string taker;
         switch (state) {
-            case InGameState::SAQUE_BANDA_APUNTANDO: kind = "throw_in"; ++stats_.throwIns; break;
-            case InGameState::CORNER_APUNTANDO: kind = "corner"; ++stats_.corners; break;
-            case InGameState::SAQUE_PUERTA_CARRERILLA: kind = "goal_kick"; ++stats_.goalKicks; break;
-            case InGameState::KICK_OFF: kind = "kick_off"; ++stats_.kickOffs; break;
+            case InGameState::SAQUE_BANDA_APUNTANDO: restart("throw_in", stats_.throwIns); break;
+            case InGameState::CORNER_APUNTANDO: restart("corner", stats_.corners); break;
+            case InGameState::SAQUE_PUERTA_CARRERILLA: restart("goal_kick", stats_.goalKicks); break;
+            case InGameState::KICK_OFF: restart("kick_off", stats_.kickOffs); break;
             default: break;
         }
         if (kind != nullptr) {
             engine::GameObject* who = state == InGameState::SAQUE_PUERTA_CARRERILLA ? game.goalKeeper.get()
-                                      : state == InGameState::KICK_OFF             ? nullptr
-                                                                                   : game.candidateTosaqueBanda.get();
+                                      : state == InGameState::KICK_OFF              ? nullptr
+                                                                       : game.candidateTosaqueBanda.get();
             nlohmann::json fields{{"kind", kind}};
             fields["taker"] = who ? nlohmann::json(who->name()) : nlohmann::json(nullptr);
             if (who) {
-                fields["side"] = who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper) ? "home" : "away";
+                fields["side"] = who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper)
+                                     ? "home"
+                                     : "away";
             }
             Emit(world, "set_piece", fields);
         }
         matchState_ = state;
     }
     // Time out of open play, the goal celebration and kick-off aside.
-    const bool dead = state != InGameState::PLAYING && state != InGameState::GOAL && state != InGameState::KICK_OFF;
+    const bool dead =
+        state != InGameState::PLAYING && state != InGameState::GOAL && state != InGameState::KICK_OFF;
     const double now = world.time().time;
     if (dead && deadBallSince_ < 0.0) deadBallSince_ = now;
     if (!dead) deadBallSince_ = -1.0;
@@ -110,7 +117,8 @@ void MatchObserver::ObserveKeepers(engine::World& world) {
              {{"keeper", keeper->gameObject().name()},
               {"from", KeeperStateName(static_cast<GoalKeeper_State::Value>(it->second))},
               {"to", KeeperStateName(keeper->state)}});
-        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN) ++stats_.saves;
+        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN)
+            ++stats_.saves;
         if (state >= GoalKeeper_State::JUMP_LEFT) ++stats_.dives;
         it->second = state;
     }
@@ -124,9 +132,13 @@ void MatchObserver::ObservePlayers(engine::World& world) {
         auto [it, fresh] = playerStates_.try_emplace(player, state);
         if (fresh || it->second == state) continue;
         const char* action = nullptr;
-        if (state == Player_State::PASSING) { action = "pass"; ++stats_.passes; }
-        if (state == Player_State::SHOOTING) { action = "shot"; ++stats_.shots; }
-        if (state == Player_State::PICK_BALL) { action = "tackle"; ++stats_.tackles; }
+        const auto act = [&action](const char* name, int& count) {
+            action = name;
+            ++count;
+        };
+        if (state == Player_State::PASSING) act("pass", stats_.passes);
+        if (state == Player_State::SHOOTING) act("shot", stats_.shots);
+        if (state == Player_State::PICK_BALL) act("tackle", stats_.tackles);
         if (action != nullptr) Emit(world, action, {{"player", player->gameObject().name()}});
         it->second = state;
     }
@@ -154,7 +166,7 @@ void MatchObserver::ObserveClockAndHalt(engine::World& world) {
     const int halt = Goal_Script::statefalg;
     if ((halt == 0) != (halt_ == 0)) Emit(world, "halt", {{"from", halt_}, {"to", halt}});
     halt_ = halt;
-    if (halt >= 150 && !stats_.resultShown) {
+    if (halt >= Goal_Script::kResultScreenFrom && !stats_.resultShown) {
         stats_.resultShown = true;
         Emit(world, "result_screen", {{"statefalg", halt}});
     }
@@ -164,7 +176,11 @@ void MatchObserver::Finish(engine::World& world) {
     const int h = stats_.goalsHome;
     const int a = stats_.goalsAway;
     Emit(world, "result",
-         {{"score", {h, a}}, {"winner", h > a ? "home" : h < a ? "away" : "tie"}, {"result_screen", stats_.resultShown}});
+         {{"score", {h, a}},
+          {"winner", h > a   ? "home"
+                     : h < a ? "away"
+                             : "tie"},
+          {"result_screen", stats_.resultShown}});
 }
 
 }  // namespace touchline::sim

@@ -28,7 +28,7 @@ struct MatchStats {
     int kickOffs = 0;
     int goalsHome = 0;
     int goalsAway = 0;
-    int saves = 0;    // keeper catches
+    int saves = 0;  // keeper catches
     int dives = 0;
     int tackles = 0;  // players winning the ball in a tackle
     int passes = 0;

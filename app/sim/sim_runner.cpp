@@ -6,12 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_host.hpp"
 #include "app/sim/autopilot.hpp"
 #include "content/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/process_statics.hpp"
@@ -20,8 +22,6 @@ namespace touchline::sim {
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kResultScreenHalt = 150;
-constexpr int kMatchScene = 1;
 }  // namespace
 
 void AddAutopilot(engine::World& world, std::uint32_t seed) {
@@ -54,6 +54,7 @@ SimResult RunSim(const SimOptions& options) {
     Menu::diff = options.difficulty;
 
     engine::World world;
+    world.SetHost(MakeGameHost(world.log()));
     world.random().Seed(options.seed);
     if (!options.logPath.empty()) world.log().Open(options.logPath, false);
     engine::InstallAssetLoaders(world.resources(), options.assetRoot.empty()
@@ -79,7 +80,7 @@ SimResult RunSim(const SimOptions& options) {
         }
         observer.Observe(world);
         if (!writeError.empty()) break;
-        if (Goal_Script::statefalg >= kResultScreenHalt) {
+        if (Goal_Script::statefalg >= Goal_Script::kResultScreenFrom) {
             result.reachedResultScreen = true;
             break;
         }

@@ -5,6 +5,7 @@
 #include "content/assetgen/art.hpp"
 #include "content/assetgen/pixel_font.hpp"
 #include "content/assetgen/ui_kit.hpp"
+#include "game/common/pitch.hpp"
 
 namespace assetgen {
 
@@ -48,8 +49,9 @@ constexpr std::array<Formation, 8> kFormations = {{
 constexpr Box kField{8.0f, 7.0f, 102.0f, 57.0f};
 
 Vec FieldPoint(float x, float z) {
-    return {kField.x0 + (z + 52.5f) / 105.0f * (kField.x1 - kField.x0),
-            kField.y0 + (x + 34.0f) / 68.0f * (kField.y1 - kField.y0)};
+    using namespace touchline::pitch;
+    return {kField.x0 + (z + kHalfLength) / (2.0f * kHalfLength) * (kField.x1 - kField.x0),
+            kField.y0 + (x + kHalfWidth) / (2.0f * kHalfWidth) * (kField.y1 - kField.y0)};
 }
 
 void Player(Canvas& c, Vec p, Color core) {
@@ -70,8 +72,10 @@ void Tile(Canvas& c, const Formation& f) {
     const Color line = Hex(0xFFFFFF, 0.7f);
     const float mid = (kField.x0 + kField.x1) * 0.5f;
     const float my = (kField.y0 + kField.y1) * 0.5f;
-    const float boxDepth = 16.5f / 105.0f * (kField.x1 - kField.x0);
-    const float boxHalf = 20.0f / 68.0f * (kField.y1 - kField.y0);
+    const float boxDepth = touchline::pitch::kPenaltyAreaDepth / (2.0f * touchline::pitch::kHalfLength) *
+                           (kField.x1 - kField.x0);
+    // A round 20 m rather than the area's own half width: the tile is too small to tell.
+    const float boxHalf = 20.0f / (2.0f * touchline::pitch::kHalfWidth) * (kField.y1 - kField.y0);
     c.Fill(UnionAll({Outline(Rect(kField), 1.0f), Bar({mid, kField.y0}, {mid, kField.y1}, 1.0f),
                      Ring({mid, my}, 6.0f, 1.0f),
                      Outline(Rect({kField.x0, my - boxHalf, kField.x0 + boxDepth, my + boxHalf}), 1.0f),

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/common/pitch.hpp"
+
 namespace assetgen {
 
 enum class AssetKind { Texture, Audio };
@@ -32,8 +34,12 @@ constexpr AssetEntry Sound(std::string_view path, float seconds, std::string_vie
     return {path, AssetKind::Audio, 0, 0, seconds, shows, usedBy};
 }
 
-// The minimap is 2 pixels per metre over z -54..55 (across) and x -37..37 (down).
+// The minimap is 2 pixels per metre over the pitch's minimap extent: z across, x down.
 inline constexpr float kMapPixelsPerMetre = 2.0f;
+inline constexpr int kMapWidth =
+    int((touchline::pitch::kMinimapMaxZ - touchline::pitch::kMinimapMinZ) * kMapPixelsPerMetre);
+inline constexpr int kMapHeight =
+    int((touchline::pitch::kMinimapMaxX - touchline::pitch::kMinimapMinX) * kMapPixelsPerMetre);
 
 inline constexpr std::array kAssets = {
     // Match HUD
@@ -45,7 +51,7 @@ inline constexpr std::array kAssets = {
     Picture("fx/ball_shadow", 64, 64, "soft dark round blob", "ball shadow object under the ball"),
     Picture("fx/selection_ring", 128, 128, "yellow ring with a pointer notch", "selection marker object"),
     // Minimap
-    Picture("map", 218, 148, "top view of the pitch: striped grass, white lines, goals",
+    Picture("map", kMapWidth, kMapHeight, "top view of the pitch: striped grass, white lines, goals",
             "Camera_Script (minimap)"),
     Picture("self", 32, 32, "blue disc with a white rim", "Player_Script (minimap, home player)"),
     Picture("dian", 32, 32, "red disc with a white rim", "Player_Script (minimap, computer player)"),

@@ -6,12 +6,14 @@
 #include "content/assetgen/pixel_font.hpp"
 #include "content/assetgen/rng.hpp"
 #include "content/assetgen/ui_kit.hpp"
+#include "game/common/pitch.hpp"
 
 namespace assetgen {
 
 namespace {
 
 using namespace kit;
+using namespace touchline::pitch;
 
 // The title's pitch, seen from behind the halfway line toward the far goal: ground point (x, d)
 // with x metres across and d metres ahead of the camera.
@@ -77,22 +79,28 @@ void Pitch(Canvas& c) {
                kGrassLight);
     }
     const float w = 0.15f;
-    std::vector<Shape> lines{GroundLine(-34, kFarLine, 34, kFarLine, w),
-                             GroundLine(-34, kFarLine, -34, nearD, w), GroundLine(34, kFarLine, 34, nearD, w),
+    const float side = kHalfWidth;
+    const float penaltyX = kPenaltyAreaHalfWidth;
+    const float penaltyD = kFarLine - kPenaltyAreaDepth;
+    const float goalAreaX = kGoalAreaHalfWidth;
+    const float goalAreaD = kFarLine - kGoalAreaDepth;
+    std::vector<Shape> lines{GroundLine(-side, kFarLine, side, kFarLine, w),
+                             GroundLine(-side, kFarLine, -side, nearD, w),
+                             GroundLine(side, kFarLine, side, nearD, w),
                              // Penalty area and goal area.
-                             GroundLine(-20.16f, kFarLine, -20.16f, kFarLine - 16.5f, w),
-                             GroundLine(20.16f, kFarLine, 20.16f, kFarLine - 16.5f, w),
-                             GroundLine(-20.16f, kFarLine - 16.5f, 20.16f, kFarLine - 16.5f, w),
-                             GroundLine(-9.16f, kFarLine, -9.16f, kFarLine - 5.5f, w),
-                             GroundLine(9.16f, kFarLine, 9.16f, kFarLine - 5.5f, w),
-                             GroundLine(-9.16f, kFarLine - 5.5f, 9.16f, kFarLine - 5.5f, w)};
+                             GroundLine(-penaltyX, kFarLine, -penaltyX, penaltyD, w),
+                             GroundLine(penaltyX, kFarLine, penaltyX, penaltyD, w),
+                             GroundLine(-penaltyX, penaltyD, penaltyX, penaltyD, w),
+                             GroundLine(-goalAreaX, kFarLine, -goalAreaX, goalAreaD, w),
+                             GroundLine(goalAreaX, kFarLine, goalAreaX, goalAreaD, w),
+                             GroundLine(-goalAreaX, goalAreaD, goalAreaX, goalAreaD, w)};
     c.Fill(UnionAll(std::move(lines)), Hex(0xFFFFFF, 0.85f));
-    const Vec spot = Ground(0, kFarLine - 11.0f);
+    const Vec spot = Ground(0, kFarLine - kPenaltySpotDistance);
     c.Fill(Ellipse(spot, 2.5f, 1.0f), Hex(0xFFFFFF, 0.85f));
     // The far goal: net, then posts and bar.
-    const Vec left = Ground(-3.66f, kFarLine);
-    const Vec right = Ground(3.66f, kFarLine);
-    const float high = 2.44f * kWidthScale / kFarLine;
+    const Vec left = Ground(-kGoalHalfWidth, kFarLine);
+    const Vec right = Ground(kGoalHalfWidth, kFarLine);
+    const float high = kGoalHeight * kWidthScale / kFarLine;
     c.Fill(Rect({left.x, left.y - high, right.x, left.y}), Hex(0xDDE6F0, 0.25f));
     c.Fill(UnionAll({Bar({left.x, left.y}, {left.x, left.y - high}, 2.0f),
                      Bar({right.x, right.y}, {right.x, right.y - high}, 2.0f),

@@ -1,26 +1,23 @@
-// The minimap and its markers. The map covers z -54..55 left to right and x -37..37 top to
-// bottom (the mapping the player markers use); the lines are those of a 105 x 68 m pitch centred
-// on the origin, so a marker sits on the map where the player stands on the pitch.
+// The minimap and its markers. The map covers the pitch's minimap extent (the mapping the player
+// markers use) and draws the pitch's own lines, so a marker sits on the map where the player
+// stands on the pitch.
 #include <array>
 
 #include "content/assetgen/art.hpp"
 #include "content/assetgen/manifest.hpp"
 #include "content/assetgen/ui_kit.hpp"
+#include "game/common/pitch.hpp"
 
 namespace assetgen {
 
 namespace {
 
 using namespace kit;
-
-constexpr float kMinZ = -54.0f;
-constexpr float kMinX = -37.0f;
-constexpr float kHalfLength = 52.5f;  // goal lines at z = +-52.5
-constexpr float kHalfWidth = 34.0f;   // touchlines at x = +-34
+using namespace touchline::pitch;
 
 // World (x, z) to map pixels.
 Vec MapPoint(float x, float z) {
-    return {(z - kMinZ) * kMapPixelsPerMetre, (x - kMinX) * kMapPixelsPerMetre};
+    return {(z - kMinimapMinZ) * kMapPixelsPerMetre, (x - kMinimapMinX) * kMapPixelsPerMetre};
 }
 float Metres(float m) {
     return m * kMapPixelsPerMetre;
@@ -38,12 +35,15 @@ Shape Line(Box b, float width) {
 
 void PitchEnd(std::vector<Shape>& lines, float side) {
     const float line = side * kHalfLength;
-    lines.push_back(Line(MapBox(-20.16f, line, 20.16f, line - side * 16.5f), 1.8f));  // penalty area
-    lines.push_back(Line(MapBox(-9.16f, line, 9.16f, line - side * 5.5f), 1.8f));     // goal area
-    lines.push_back(Circle(MapPoint(0.0f, line - side * 11.0f), 1.1f));               // penalty spot
+    const float penaltyEdge = line - side * kPenaltyAreaDepth;
+    const Vec spot = MapPoint(0.0f, line - side * kPenaltySpotDistance);
+    lines.push_back(Line(MapBox(-kPenaltyAreaHalfWidth, line, kPenaltyAreaHalfWidth, penaltyEdge), 1.8f));
+    lines.push_back(
+        Line(MapBox(-kGoalAreaHalfWidth, line, kGoalAreaHalfWidth, line - side * kGoalAreaDepth), 1.8f));
+    lines.push_back(Circle(spot, 1.1f));
     // The arc outside the penalty area: the part of the spot's circle beyond the area's edge.
-    const Box beyond = MapBox(-20.0f, line - side * 16.5f, 20.0f, line - side * 30.0f);
-    lines.push_back(Intersect(Ring(MapPoint(0.0f, line - side * 11.0f), Metres(9.15f), 1.8f), Rect(beyond)));
+    const Box beyond = MapBox(-20.0f, penaltyEdge, 20.0f, line - side * 30.0f);
+    lines.push_back(Intersect(Ring(spot, Metres(kCentreCircleRadius), 1.8f), Rect(beyond)));
 }
 
 void Minimap(Canvas& c) {
@@ -61,7 +61,7 @@ void Minimap(Canvas& c) {
     std::vector<Shape> lines;
     lines.push_back(Line(MapBox(-kHalfWidth, -kHalfLength, kHalfWidth, kHalfLength), 2.0f));
     lines.push_back(Bar(MapPoint(-kHalfWidth, 0.0f), MapPoint(kHalfWidth, 0.0f), 1.8f));
-    lines.push_back(Ring(MapPoint(0.0f, 0.0f), Metres(9.15f), 1.8f));
+    lines.push_back(Ring(MapPoint(0.0f, 0.0f), Metres(kCentreCircleRadius), 1.8f));
     lines.push_back(Circle(MapPoint(0.0f, 0.0f), 1.4f));
     PitchEnd(lines, -1.0f);
     PitchEnd(lines, 1.0f);
@@ -70,7 +70,7 @@ void Minimap(Canvas& c) {
     c.Fill(Outline(RoundRect(Inset(c.box(), 1.0f), 8.0f), 2.0f), Hex(0x0B1A10, 0.8f));
     // Goals last, over the frame: the margin behind the goal lines is barely a metre and a half.
     for (float side : {-1.0f, 1.0f}) {
-        c.Fill(Rect(MapBox(-3.66f, side * kHalfLength, 3.66f, side * (kHalfLength + 1.3f))),
+        c.Fill(Rect(MapBox(-kGoalHalfWidth, side * kHalfLength, kGoalHalfWidth, side * (kHalfLength + 1.3f))),
                Hex(0xFFFFFF, 0.95f));
     }
 }

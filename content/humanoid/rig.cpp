@@ -74,27 +74,13 @@ const Part kParts[] = {
 void Apply(engine::MeshRenderer& renderer, Paint paint, const RigLook& look) {
     using engine::MaterialChannel;
     switch (paint) {
-        case Paint::Shirt:
-            renderer.channel = MaterialChannel::Primary;
-            return;
-        case Paint::Shorts:
-            renderer.channel = MaterialChannel::Secondary;
-            return;
-        case Paint::Socks:
-            renderer.channel = MaterialChannel::Tertiary;
-            return;
-        case Paint::Skin:
-            renderer.color = look.skin;
-            break;
-        case Paint::Hair:
-            renderer.color = look.hair;
-            break;
-        case Paint::Boots:
-            renderer.color = look.boots;
-            break;
-        case Paint::Gloves:
-            renderer.color = look.gloves;
-            break;
+        case Paint::Shirt: renderer.channel = MaterialChannel::Primary; return;
+        case Paint::Shorts: renderer.channel = MaterialChannel::Secondary; return;
+        case Paint::Socks: renderer.channel = MaterialChannel::Tertiary; return;
+        case Paint::Skin: renderer.color = look.skin; break;
+        case Paint::Hair: renderer.color = look.hair; break;
+        case Paint::Boots: renderer.color = look.boots; break;
+        case Paint::Gloves: renderer.color = look.gloves; break;
     }
     renderer.channel = MaterialChannel::Own;
 }
@@ -125,8 +111,8 @@ Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string&
 
     for (const Part& part : kParts) {
         engine::GameObject& o = AddChild(world, *bones[Index(part.bone)], part.name);
-        const engine::Quat undo =
-            part.upright ? glm::inverse(engine::FromEuler(LayoutOf(part.bone).rest)) : engine::Quat(1, 0, 0, 0);
+        const engine::Quat undo = part.upright ? glm::inverse(engine::FromEuler(LayoutOf(part.bone).rest))
+                                               : engine::Quat(1, 0, 0, 0);
         o.transform().SetLocalPosition(undo * part.offset);
         o.transform().SetLocalRotation(undo);
         auto& renderer = o.AddComponent<engine::MeshRenderer>();

@@ -52,7 +52,8 @@ void BuildButtons(engine::World& world, const MatchCore& core) {
     engine::GuiTexture& pass = Picture(world, "Pass Button", "controls/pass_button", 1.0f, 0.0f, kPassButton);
     pass.gameObject().AddComponent<touchline::Pass_Script>().sphere = core.ballObject;
     pass.gameObject().AddComponent<touchline::Pass_pause>();
-    engine::GuiTexture& shoot = Picture(world, "Shoot Button", "controls/shoot_button", 1.0f, 0.0f, kShootButton);
+    engine::GuiTexture& shoot =
+        Picture(world, "Shoot Button", "controls/shoot_button", 1.0f, 0.0f, kShootButton);
     shoot.gameObject().AddComponent<touchline::Shoot_Script>().sphere = core.ballObject;
     shoot.gameObject().AddComponent<touchline::Pass_pause>();
 }
@@ -86,9 +87,10 @@ void BuildHostReceiver(engine::World& world) {
 void BuildControls(engine::World& world, const MatchCore& core) {
     BuildStick(world, core);
     BuildButtons(world, core);
-    core.referee->scorer_local = &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
-    core.referee->scorer_visiting = &ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight,
-                                                {-kAwayScoreInset, -16, 0});
+    core.referee->scorer_local =
+        &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
+    core.referee->scorer_visiting = &ScoreLabel(world, core, "Score Away", 1.0f,
+                                                engine::TextAnchor::UpperRight, {-kAwayScoreInset, -16, 0});
     BuildHostReceiver(world);
 }
 

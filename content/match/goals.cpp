@@ -23,10 +23,10 @@ using engine::Vec4;
 constexpr float kW = pitch::kGoalHalfWidth;
 constexpr float kH = pitch::kGoalHeight;
 constexpr float kD = pitch::kGoalDepth;
-constexpr float kPost = 0.12f;       // thickness of posts and bar
-constexpr float kRoofDepth = 1.0f;   // the net runs flat back from the bar this far, then slopes down
-constexpr float kNetCell = 0.35f;    // metres between net vertices
-constexpr float kGiveBack = 0.8f;    // how far behind the net the ball is stopped
+constexpr float kPost = 0.12f;      // thickness of posts and bar
+constexpr float kRoofDepth = 1.0f;  // the net runs flat back from the bar this far, then slopes down
+constexpr float kNetCell = 0.35f;   // metres between net vertices
+constexpr float kGiveBack = 0.8f;   // how far behind the net the ball is stopped
 constexpr float kGiveUp = 0.5f;
 // A ball is in once the whole of it is over the line.
 constexpr float kGoalStart = 2.0f * tuning::kBallRadius;
@@ -41,14 +41,17 @@ void AddNetPanel(engine::Mesh& mesh, Vec3 origin, Vec3 u, Vec3 v, Vec3 outward) 
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (int j = 0; j <= nv; ++j) {
         for (int i = 0; i <= nu; ++i) {
-            mesh.vertices.push_back(origin + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv));
+            mesh.vertices.push_back(origin + u * (static_cast<float>(i) / nu) +
+                                    v * (static_cast<float>(j) / nv));
             mesh.normals.push_back(engine::Normalized(outward));
             // Every other row and column a little brighter: reads as mesh from a distance.
             const float shade = (i + j) % 2 == 0 ? 1.0f : 0.85f;
             mesh.colors.push_back(Vec4(shade, shade, shade, 1.0f));
         }
     }
-    const auto at = [first, nu](int i, int j) { return first + static_cast<std::uint32_t>(j * (nu + 1) + i); };
+    const auto at = [first, nu](int i, int j) {
+        return first + static_cast<std::uint32_t>(j * (nu + 1) + i);
+    };
     for (int j = 0; j < nv; ++j) {
         for (int i = 0; i < nu; ++i) {
             mesh.indices.insert(mesh.indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1)});
@@ -63,7 +66,8 @@ std::shared_ptr<engine::Mesh> NetMesh() {
     const Vec3 slope{0.0f, -kH, kD - kRoofDepth};
     // Roof, back slope, then the two sides (each as the roof's and the slope's profile).
     AddNetPanel(*mesh, {-kW, kH, 0.0f}, {2.0f * kW, 0.0f, 0.0f}, {0.0f, 0.0f, kRoofDepth}, {0, 1, 0});
-    AddNetPanel(*mesh, {-kW, kH, kRoofDepth}, {2.0f * kW, 0.0f, 0.0f}, slope, glm::cross(Vec3(1, 0, 0), slope));
+    AddNetPanel(*mesh, {-kW, kH, kRoofDepth}, {2.0f * kW, 0.0f, 0.0f}, slope,
+                glm::cross(Vec3(1, 0, 0), slope));
     for (const float side : {-1.0f, 1.0f}) {
         AddNetPanel(*mesh, {side * kW, 0.0f, 0.0f}, {0.0f, kH, 0.0f}, {0.0f, 0.0f, kRoofDepth}, {side, 0, 0});
         AddNetPanel(*mesh, {side * kW, 0.0f, kRoofDepth}, {0.0f, kH, 0.0f}, {0.0f, 0.0f, kD - kRoofDepth},
@@ -72,7 +76,8 @@ std::shared_ptr<engine::Mesh> NetMesh() {
     return mesh;
 }
 
-engine::GameObject& Child(engine::World& world, engine::GameObject& parent, const std::string& name, Vec3 local) {
+engine::GameObject& Child(engine::World& world, engine::GameObject& parent, const std::string& name,
+                          Vec3 local) {
     engine::GameObject& o = world.CreateObject(name);
     o.transform().SetParent(&parent.transform(), false);
     o.transform().SetLocalPosition(local);
@@ -101,14 +106,16 @@ void BuildGoal(engine::World& world, const MatchCore& core, float end) {
     goal.transform().SetRotation(engine::AngleAxis(end > 0.0f ? 0.0f : 180.0f, engine::kUp));
 
     for (const float side : {-1.0f, 1.0f}) {
-        AddSolid(world, goal, side < 0.0f ? "Post Left" : "Post Right", {side * (kW + kPost * 0.5f), (kH + kPost) * 0.5f, 0.0f},
-                 {kPost, kH + kPost, kPost}, true);
-        AddSolid(world, goal, "Net Stop Side", {side * (kW + kPost * 0.5f), (kH + kGiveUp) * 0.5f, (kD + kGiveBack) * 0.5f + kPost},
+        AddSolid(world, goal, side < 0.0f ? "Post Left" : "Post Right",
+                 {side * (kW + kPost * 0.5f), (kH + kPost) * 0.5f, 0.0f}, {kPost, kH + kPost, kPost}, true);
+        AddSolid(world, goal, "Net Stop Side",
+                 {side * (kW + kPost * 0.5f), (kH + kGiveUp) * 0.5f, (kD + kGiveBack) * 0.5f + kPost},
                  {kPost, kH + kGiveUp, kD + kGiveBack}, false);
     }
-    AddSolid(world, goal, "Crossbar", {0.0f, kH + kPost * 0.5f, 0.0f}, {2.0f * (kW + kPost), kPost, kPost}, true);
-    AddSolid(world, goal, "Net Stop Back", {0.0f, (kH + kGiveUp) * 0.5f, kD + kGiveBack}, {2.0f * kW + 2.0f * kPost, kH + kGiveUp, kPost},
-             false);
+    AddSolid(world, goal, "Crossbar", {0.0f, kH + kPost * 0.5f, 0.0f}, {2.0f * (kW + kPost), kPost, kPost},
+             true);
+    AddSolid(world, goal, "Net Stop Back", {0.0f, (kH + kGiveUp) * 0.5f, kD + kGiveBack},
+             {2.0f * kW + 2.0f * kPost, kH + kGiveUp, kPost}, false);
     AddSolid(world, goal, "Net Stop Roof", {0.0f, kH + kGiveUp, (kD + kGiveBack) * 0.5f + kPost},
              {2.0f * kW, kPost, kD + kGiveBack}, false);
 
@@ -118,7 +125,8 @@ void BuildGoal(engine::World& world, const MatchCore& core, float end) {
     netLook.color = kNetColor;
 
     // The goal itself: the volume behind the line, between the posts and under the bar.
-    engine::GameObject& inside = Child(world, goal, "Goal Trigger", {0.0f, kH * 0.5f, (kGoalStart + kD + kGiveBack) * 0.5f});
+    engine::GameObject& inside =
+        Child(world, goal, "Goal Trigger", {0.0f, kH * 0.5f, (kGoalStart + kD + kGiveBack) * 0.5f});
     auto& volume = inside.AddComponent<engine::BoxCollider>();
     volume.size = {2.0f * kW, kH, kD + kGiveBack - kGoalStart};
     volume.isTrigger = true;

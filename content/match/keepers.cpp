@@ -20,11 +20,11 @@ constexpr float kKeeperOffLine = 1.2f;  // metres in front of his goal line
 // The dive triggers: a fast ball heading for the goal beside the keeper throws him into a dive.
 // Low ones from the grass to hip height, high ones above up to beyond the crossbar.
 // Close to the line, so that a ball crossing the goal's face enters only the side it is going to.
-constexpr float kDiveInner = 0.6f;   // from the goal's middle, across
+constexpr float kDiveInner = 0.6f;  // from the goal's middle, across
 constexpr float kDiveOuter = pitch::kGoalHalfWidth + 0.8f;
-constexpr float kDiveNear = 0.3f;    // in front of the goal line
+constexpr float kDiveNear = 0.3f;  // in front of the goal line
 constexpr float kDiveFar = 4.0f;
-constexpr float kDiveSplit = 1.1f;   // above the grass: low below, high above
+constexpr float kDiveSplit = 1.1f;  // above the grass: low below, high above
 constexpr float kDiveTop = pitch::kGoalHeight + 0.8f;
 
 void Dress(engine::Transform& node, const engine::Material* kit) {
@@ -33,8 +33,8 @@ void Dress(engine::Transform& node, const engine::Material* kit) {
 }
 
 template <class Trigger>
-void AddDiveTrigger(engine::World& world, touchline::GoalKeeper_Script& keeper, const char* side, const char* height,
-                    Vec3 centre, Vec3 size) {
+void AddDiveTrigger(engine::World& world, touchline::GoalKeeper_Script& keeper, const char* side,
+                    const char* height, Vec3 centre, Vec3 size) {
     engine::GameObject& o = world.CreateObject(std::string(side) + " " + height);
     o.SetTag(side);
     o.transform().SetPosition(centre);
@@ -57,8 +57,8 @@ void AddDiveTriggers(engine::World& world, touchline::GoalKeeper_Script& keeper,
     for (const float x : {-xMid, xMid}) {
         const bool hisLeft = (x < 0.0f) == (end < 0.0f);
         const char* side = hisLeft ? tags::kJumpLeft : tags::kJumpRight;
-        AddDiveTrigger<touchline::GoalKeeperJump_Down>(world, keeper, side, "low", {x, ground + kDiveSplit * 0.5f, zMid},
-                                                       {width, kDiveSplit, depth});
+        AddDiveTrigger<touchline::GoalKeeperJump_Down>(
+            world, keeper, side, "low", {x, ground + kDiveSplit * 0.5f, zMid}, {width, kDiveSplit, depth});
         AddDiveTrigger<touchline::GoalKeeperJump>(world, keeper, side, "high",
                                                   {x, ground + 0.5f * (kDiveSplit + kDiveTop), zMid},
                                                   {width, kDiveTop - kDiveSplit, depth});

@@ -24,15 +24,15 @@ constexpr Vec4 Rgb(int hex) {
 
 constexpr Kit kKits[] = {
     // Home sides.
-    {"Materials/aust", Rgb(0xF2C318), Rgb(0x0E6B3A), Rgb(0xF2C318)},       // Australia
-    {"Materials/baxi", Rgb(0xF7DC1E), Rgb(0x1D4FA8), Rgb(0xF4F4F4)},       // Brazil
-    {"Materials/agenting", Rgb(0x74B7EA), Rgb(0x1A1A2E), Rgb(0xF4F4F4)},   // Argentina
-    {"Materials/england", Rgb(0xF4F4F4), Rgb(0x1B2A5C), Rgb(0xF4F4F4)},    // England
+    {"Materials/aust", Rgb(0xF2C318), Rgb(0x0E6B3A), Rgb(0xF2C318)},      // Australia
+    {"Materials/baxi", Rgb(0xF7DC1E), Rgb(0x1D4FA8), Rgb(0xF4F4F4)},      // Brazil
+    {"Materials/agenting", Rgb(0x74B7EA), Rgb(0x1A1A2E), Rgb(0xF4F4F4)},  // Argentina
+    {"Materials/england", Rgb(0xF4F4F4), Rgb(0x1B2A5C), Rgb(0xF4F4F4)},   // England
     // Opponents.
-    {"Materials/deguo", Rgb(0xEDEDED), Rgb(0x111111), Rgb(0x111111)},      // Germany
-    {"Materials/france", Rgb(0x1C3F94), Rgb(0xF4F4F4), Rgb(0xD42A32)},     // France
-    {"Materials/moxi", Rgb(0x0B7A43), Rgb(0xF4F4F4), Rgb(0xC8102E)},       // Mexico
-    {"Materials/sp", Rgb(0xC8102E), Rgb(0x0D2257), Rgb(0x0D2257)},         // Spain
+    {"Materials/deguo", Rgb(0xEDEDED), Rgb(0x111111), Rgb(0x111111)},   // Germany
+    {"Materials/france", Rgb(0x1C3F94), Rgb(0xF4F4F4), Rgb(0xD42A32)},  // France
+    {"Materials/moxi", Rgb(0x0B7A43), Rgb(0xF4F4F4), Rgb(0xC8102E)},    // Mexico
+    {"Materials/sp", Rgb(0xC8102E), Rgb(0x0D2257), Rgb(0x0D2257)},      // Spain
     // Keepers.
     {kHomeKeeperKit, Rgb(0x2BD16B), Rgb(0x1E1E1E), Rgb(0x2BD16B)},
     {kAwayKeeperKit, Rgb(0xFF7F11), Rgb(0x1E1E1E), Rgb(0xFF7F11)},

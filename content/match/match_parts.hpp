@@ -5,8 +5,8 @@
 
 #include "content/humanoid/rig.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/match/in_game_state_script.hpp"

@@ -73,13 +73,15 @@ void BuildEnd(engine::World& world, const MatchCore& core, float end) {
     engine::GameObject& down = Spot(world, label + " Corner Left", {-pitch::kHalfWidth, ballY, line}, centre);
     engine::GameObject& up = Spot(world, label + " Corner Right", {pitch::kHalfWidth, ballY, line}, centre);
     // The goal-kick spot faces up the pitch.
-    engine::GameObject& goalKick = Spot(world, label + " Goal Kick", {kGoalKickSpotAcross, ballY, line - end * kGoalKickSpotOut},
-                                        {kGoalKickSpotAcross, ballY, 0.0f});
+    engine::GameObject& goalKick =
+        Spot(world, label + " Goal Kick", {kGoalKickSpotAcross, ballY, line - end * kGoalKickSpotOut},
+             {kGoalKickSpotAcross, ballY, 0.0f});
 
     engine::GameObject& penaltyArea = world.CreateObject(label + " Penalty Area");
-    AddStaticTrigger(penaltyArea,
-                     {0.0f, pitch::kPitchHeight + kTriggerHeight * 0.5f, line - end * pitch::kPenaltyAreaDepth * 0.5f},
-                     {2.0f * pitch::kPenaltyAreaHalfWidth, kTriggerHeight, pitch::kPenaltyAreaDepth});
+    AddStaticTrigger(
+        penaltyArea,
+        {0.0f, pitch::kPitchHeight + kTriggerHeight * 0.5f, line - end * pitch::kPenaltyAreaDepth * 0.5f},
+        {2.0f * pitch::kPenaltyAreaHalfWidth, kTriggerHeight, pitch::kPenaltyAreaDepth});
     penaltyArea.AddComponent<touchline::Area_Script>();
 
     // The players gather for a corner between the goal area and the penalty spot.
@@ -92,7 +94,8 @@ void BuildEnd(engine::World& world, const MatchCore& core, float end) {
     if (opponentEnd) goalLine.SetTag(tags::kCornerOponent);
     const float width = 2.0f * (pitch::kHalfWidth + kTriggerThickness);
     AddStaticTrigger(goalLine,
-                     {0.0f, pitch::kPitchHeight + kTriggerHeight * 0.5f, line + end * (kOverTheLine + kTriggerThickness * 0.5f)},
+                     {0.0f, pitch::kPitchHeight + kTriggerHeight * 0.5f,
+                      line + end * (kOverTheLine + kTriggerThickness * 0.5f)},
                      {width, kTriggerHeight, kTriggerThickness});
     auto& corner = goalLine.AddComponent<touchline::Corner_Script>();
     corner.downPosition = &down;

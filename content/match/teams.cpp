@@ -17,8 +17,8 @@ namespace content::match {
 namespace {
 
 namespace tags = touchline::tags;
-using touchline::TypePlayer;
 using engine::Vec3;
+using touchline::TypePlayer;
 
 struct Spot {
     float x;
@@ -77,9 +77,10 @@ void BuildPlayer(engine::World& world, const MatchCore& core, const std::string&
 
 void BuildTeams(engine::World& world, const MatchCore& core) {
     const touchline::FormationTable slots = touchline::MakeFormationTable();
-    const int formation = touchline::Menu::positon >= 0 && touchline::Menu::positon < touchline::kFormationCount
-                              ? touchline::Menu::positon
-                              : 0;
+    const int formation =
+        touchline::Menu::positon >= 0 && touchline::Menu::positon < touchline::kFormationCount
+            ? touchline::Menu::positon
+            : 0;
     for (int digit = 0; digit < touchline::kFormationSlots; ++digit) {
         const Vec3& slot = slots[formation][digit];
         BuildPlayer(world, core, "Home " + std::to_string(digit), tags::kHomePlayer,

@@ -51,12 +51,18 @@ void AddBox(engine::Mesh& mesh, Vec3 size, Vec3 center, Vec4 color) {
     const Vec3 h = size * 0.5f;
     const Vec3 lo = center - h;
     const Vec3 hi = center + h;
-    AddFace(mesh, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}, {1, 0, 0}, color);
-    AddFace(mesh, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}, {lo.x, lo.y, lo.z}, {-1, 0, 0}, color);
-    AddFace(mesh, {lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}, {0, 1, 0}, color);
-    AddFace(mesh, {lo.x, lo.y, hi.z}, {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {0, -1, 0}, color);
-    AddFace(mesh, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, lo.y, hi.z}, {0, 0, 1}, color);
-    AddFace(mesh, {lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z}, {0, 0, -1}, color);
+    AddFace(mesh, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}, {1, 0, 0},
+            color);
+    AddFace(mesh, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}, {lo.x, lo.y, lo.z}, {-1, 0, 0},
+            color);
+    AddFace(mesh, {lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}, {0, 1, 0},
+            color);
+    AddFace(mesh, {lo.x, lo.y, hi.z}, {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {0, -1, 0},
+            color);
+    AddFace(mesh, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, lo.y, hi.z}, {0, 0, 1},
+            color);
+    AddFace(mesh, {lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z}, {0, 0, -1},
+            color);
 }
 
 std::shared_ptr<engine::Mesh> Box(std::string name, Vec3 size, Vec3 center) {
@@ -88,8 +94,10 @@ std::shared_ptr<engine::Mesh> Limb(std::string name, float length, float top, fl
         for (int i = 0; i < sides; ++i) {
             const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
             const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-            const std::uint32_t p = AddVertex(*mesh, {radius * std::sin(a0), y, radius * std::cos(a0)}, {0, up, 0}, white);
-            const std::uint32_t q = AddVertex(*mesh, {radius * std::sin(a1), y, radius * std::cos(a1)}, {0, up, 0}, white);
+            const std::uint32_t p =
+                AddVertex(*mesh, {radius * std::sin(a0), y, radius * std::cos(a0)}, {0, up, 0}, white);
+            const std::uint32_t q =
+                AddVertex(*mesh, {radius * std::sin(a1), y, radius * std::cos(a1)}, {0, up, 0}, white);
             if (up > 0.0f) {
                 AddTriangle(*mesh, centre, p, q);
             } else {
@@ -126,8 +134,8 @@ void AddQuad(engine::Mesh& mesh, Vec2 minXZ, Vec2 maxXZ, float y, Vec4 color) {
 }
 
 void AddPanel(engine::Mesh& mesh, Vec3 origin, Vec3 side, Vec3 up, Vec4 color) {
-    AddFace(mesh, origin, origin + side, origin + side + up, origin + up, engine::Normalized(glm::cross(side, up)),
-            color);
+    AddFace(mesh, origin, origin + side, origin + side + up, origin + up,
+            engine::Normalized(glm::cross(side, up)), color);
 }
 
 void AddArc(engine::Mesh& mesh, Vec2 centerXZ, float radius, float width, float fromDegrees, float toDegrees,
@@ -135,8 +143,10 @@ void AddArc(engine::Mesh& mesh, Vec2 centerXZ, float radius, float width, float 
     const float inner = radius - width * 0.5f;
     const float outer = radius + width * 0.5f;
     for (int i = 0; i < steps; ++i) {
-        const float a0 = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
-        const float a1 = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i + 1) / static_cast<float>(steps);
+        const float a0 =
+            fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps);
+        const float a1 =
+            fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i + 1) / static_cast<float>(steps);
         const Vec2 p0 = Around(centerXZ, inner, a0);
         const Vec2 p1 = Around(centerXZ, outer, a0);
         const Vec2 p2 = Around(centerXZ, outer, a1);
@@ -149,7 +159,8 @@ void AddDisc(engine::Mesh& mesh, Vec2 centerXZ, float radius, float y, Vec4 colo
     const std::uint32_t centre = AddVertex(mesh, {centerXZ.x, y, centerXZ.y}, {0, 1, 0}, color);
     for (int i = 0; i < steps; ++i) {
         const Vec2 p = Around(centerXZ, radius, 360.0f * static_cast<float>(i) / static_cast<float>(steps));
-        const Vec2 q = Around(centerXZ, radius, 360.0f * static_cast<float>(i + 1) / static_cast<float>(steps));
+        const Vec2 q =
+            Around(centerXZ, radius, 360.0f * static_cast<float>(i + 1) / static_cast<float>(steps));
         const std::uint32_t a = AddVertex(mesh, {p.x, y, p.y}, {0, 1, 0}, color);
         const std::uint32_t b = AddVertex(mesh, {q.x, y, q.y}, {0, 1, 0}, color);
         AddTriangle(mesh, centre, a, b);

@@ -31,7 +31,8 @@ void AddQuad(engine::Mesh& mesh, Vec2 minXZ, Vec2 maxXZ, float y, Vec4 color = V
 void AddArc(engine::Mesh& mesh, Vec2 centerXZ, float radius, float width, float fromDegrees, float toDegrees,
             float y, Vec4 color = Vec4(1.0f), int steps = 48);
 // A filled disc.
-void AddDisc(engine::Mesh& mesh, Vec2 centerXZ, float radius, float y, Vec4 color = Vec4(1.0f), int steps = 16);
+void AddDisc(engine::Mesh& mesh, Vec2 centerXZ, float radius, float y, Vec4 color = Vec4(1.0f),
+             int steps = 16);
 // A box added to a mesh (for meshes made of many boxes, like a stand).
 void AddBox(engine::Mesh& mesh, Vec3 size, Vec3 center, Vec4 color = Vec4(1.0f));
 // A flat parallelogram with corners origin, origin + side, origin + side + up and origin + up,

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void RecordingAudioDevice::Play(const AudioClip& clip, float, bool) { played_.push_back({now_, clip.path()}); }
+void RecordingAudioDevice::Play(const AudioClip& clip, float, bool) {
+    played_.push_back({now_, clip.path()});
+}
 
 Audio::Audio() {
     auto rec = std::make_unique<RecordingAudioDevice>();
@@ -33,7 +35,9 @@ void AudioSource::Play() {
     world().audio().device().Play(*clip, volume, loop);
 }
 
-void AudioSource::PlayOneShot(AudioClip& oneShot) { world().audio().device().Play(oneShot, volume, false); }
+void AudioSource::PlayOneShot(AudioClip& oneShot) {
+    world().audio().device().Play(oneShot, volume, false);
+}
 
 bool AudioSource::isPlaying() const {
     if (startedAt_ < 0.0 || clip == nullptr) return false;

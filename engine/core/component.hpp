@@ -27,11 +27,11 @@ public:
     bool isActiveAndEnabled() const;
 
     // Called by the world. Override what the component needs.
-    virtual void Awake() {}        // once, when added
-    virtual void Start() {}        // once, before the first Update
-    virtual void Update() {}       // every frame
-    virtual void LateUpdate() {}   // every frame, after every Update and the animation pose
-    virtual void OnGUI() {}        // every GUI pass (two a frame: layout, then repaint)
+    virtual void Awake() {}       // once, when added
+    virtual void Start() {}       // once, before the first Update
+    virtual void Update() {}      // every frame
+    virtual void LateUpdate() {}  // every frame, after every Update and the animation pose
+    virtual void OnGUI() {}       // every GUI pass (two a frame: layout, then repaint)
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_->activeInHierarchy();
@@ -21,7 +25,9 @@ void Component::SetEnabled(bool on) {
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
-GameObject::~GameObject() { transform_.DetachAll(); }
+GameObject::~GameObject() {
+    transform_.DetachAll();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {

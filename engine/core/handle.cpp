@@ -16,6 +16,7 @@ HandleTable::Id HandleTable::Acquire(Object* target) {
 }
 
 void HandleTable::Release(Id id) {
+    ENGINE_ASSERT(Resolve(id) != nullptr);
     if (Resolve(id) == nullptr) return;
     Slot& s = slots_[id.index];
     s.target = nullptr;

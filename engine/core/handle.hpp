@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/assert.hpp"
+
 namespace engine {
 
 class Object;
@@ -17,9 +19,12 @@ public:
     };
 
     Id Acquire(Object* target);
+    // Only a live id may be released: releasing one twice would free its slot twice.
     void Release(Id id);
     Object* Resolve(Id id) const {
-        if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+        if (id.generation == 0) return nullptr;
+        ENGINE_ASSERT(id.index < slots_.size());  // every id with a generation came from this table
+        if (id.index >= slots_.size()) return nullptr;
         const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.target : nullptr;
     }

@@ -78,11 +78,11 @@ Mat4 Transform::localToWorldMatrix() const {
     return glm::scale(m, lossyScale());
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this) return;
+bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     for (Transform* p = parent; p != nullptr; p = p->parent_) {
-        if (p == this) return;  // would make a cycle
+        if (p == this) return false;
     }
+    if (parent == parent_) return true;
     const Vec3 pos = position();
     const Quat rot = rotation();
     if (parent_) {
@@ -96,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
     }
+    return true;
 }
 
 Transform* Transform::Find(std::string_view path) const {

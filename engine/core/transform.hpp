@@ -65,7 +65,9 @@ public:
     Mat4 localToWorldMatrix() const;
 
     Transform* parent() const { return parent_; }
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // False, with the hierarchy left as it was, when `parent` is this transform or one below it:
+    // the hierarchy must stay a tree.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
     // Child by name, or by a path of names separated by '/'.
     Transform* Find(std::string_view path) const;

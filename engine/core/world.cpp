@@ -27,7 +27,8 @@ World::World()
       audio_(std::make_unique<Audio>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<Routines>()),
-      host_(std::make_unique<DesktopHost>(*log_, TOUCHLINE_HOST_ACTIVITY_CLASS)) {}
+      // A desktop host that names no class, until the app sets the game's own.
+      host_(std::make_unique<DesktopHost>(*log_, std::string())) {}
 
 World::~World() {
     // Components may touch subsystems as they go, so objects go first.
@@ -47,7 +48,9 @@ Store& World::store() {
     return *store_;
 }
 
-void World::SetHost(std::unique_ptr<HostBridge> host) { host_ = std::move(host); }
+void World::SetHost(std::unique_ptr<HostBridge> host) {
+    host_ = std::move(host);
+}
 
 GameObject& World::CreateObject(std::string name) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -65,8 +68,12 @@ void World::Register(Component& c) {
     unstarted_.emplace_back(&c);
 }
 
-void World::Destroy(GameObject& object) { MarkDestroyed(object); }
-void World::Destroy(Component& component) { MarkDestroyed(component); }
+void World::Destroy(GameObject& object) {
+    MarkDestroyed(object);
+}
+void World::Destroy(Component& component) {
+    MarkDestroyed(component);
+}
 
 void World::MarkDestroyed(Component& c) {
     if (c.destroyed_) return;
@@ -87,7 +94,9 @@ void World::MarkDestroyed(GameObject& object) {
     anyDestroyed_ = true;
 }
 
-void World::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().keepOnLoad_ = true; }
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root()->gameObject().keepOnLoad_ = true;
+}
 
 void World::ClearScene() {
     for (auto& o : objects_) {

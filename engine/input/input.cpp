@@ -5,12 +5,24 @@
 
 namespace engine {
 
-void Input::KeyDown(KeyCode key) { keyEvents_.push_back({key, true}); }
-void Input::KeyUp(KeyCode key) { keyEvents_.push_back({key, false}); }
-void Input::PointerDown(int id, Vec2 p) { pointerEvents_.push_back({PointerKind::Down, id, p}); }
-void Input::PointerMove(int id, Vec2 p) { pointerEvents_.push_back({PointerKind::Move, id, p}); }
-void Input::PointerUp(int id, Vec2 p) { pointerEvents_.push_back({PointerKind::Up, id, p}); }
-void Input::PointerCancel(int id) { pointerEvents_.push_back({PointerKind::Cancel, id, {}}); }
+void Input::KeyDown(KeyCode key) {
+    keyEvents_.push_back({key, true});
+}
+void Input::KeyUp(KeyCode key) {
+    keyEvents_.push_back({key, false});
+}
+void Input::PointerDown(int id, Vec2 p) {
+    pointerEvents_.push_back({PointerKind::Down, id, p});
+}
+void Input::PointerMove(int id, Vec2 p) {
+    pointerEvents_.push_back({PointerKind::Move, id, p});
+}
+void Input::PointerUp(int id, Vec2 p) {
+    pointerEvents_.push_back({PointerKind::Up, id, p});
+}
+void Input::PointerCancel(int id) {
+    pointerEvents_.push_back({PointerKind::Cancel, id, {}});
+}
 
 int Input::AxisIndex(std::string_view axis) {
     if (axis == "Horizontal") return 0;
@@ -29,7 +41,9 @@ void Input::OverrideAxis(std::string_view axis, float value) {
     }
 }
 
-void Input::ClearAxisOverrides() { overridden_ = {false, false}; }
+void Input::ClearAxisOverrides() {
+    overridden_ = {false, false};
+}
 
 void Input::ReleaseAll() {
     keyEvents_.clear();
@@ -99,7 +113,8 @@ void Input::ApplyPointerEvents(double now) {
             later.push_back(e);
             continue;
         }
-        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.fingerId; });
+        auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                               [&](const Finger& f) { return f.id == e.fingerId; });
         switch (e.kind) {
             case PointerKind::Down: {
                 if (it != fingers_.end()) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/physics_scene.hpp"
 
@@ -39,6 +40,9 @@ void PhysicsEvents::Collect(const btCollisionDispatcher& dispatcher) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         const BodyEntry& a = PhysicsScene::EntryOf(*m.getBody0());
         const BodyEntry& b = PhysicsScene::EntryOf(*m.getBody1());
+        // A body leaves the Bullet world, and its manifolds with it, before the first step after
+        // its collider is destroyed; a manifold never names a destroyed collider.
+        ENGINE_ASSERT(a.collider && b.collider);
         if (!a.collider || !b.collider) continue;
 
         const bool triggerPair = a.config.trigger != b.config.trigger;

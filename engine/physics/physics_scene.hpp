@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/assert.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -82,6 +83,7 @@ public:
     std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance) const;
 
     static const BodyEntry& EntryOf(const btCollisionObject& object) {
+        ENGINE_ASSERT(object.getUserPointer() != nullptr);  // every body in our world is an entry's
         return *static_cast<const BodyEntry*>(object.getUserPointer());
     }
 

@@ -13,7 +13,7 @@ public:
     std::string name;
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
-    std::vector<Vec4> colors;  // optional, one per vertex
+    std::vector<Vec4> colors;            // optional, one per vertex
     std::vector<std::uint32_t> indices;  // triangles
 
     // Bumped on every change so a renderer knows to upload the mesh again.

@@ -10,7 +10,6 @@
 
 #include "engine/resources/resources.hpp"
 
-
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -35,7 +34,8 @@ std::uint16_t Le16(const unsigned char* b) {
     return std::uint16_t(b[0] | b[1] << 8);
 }
 std::uint32_t Be32(const unsigned char* b) {
-    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]);
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 |
+           std::uint32_t(b[3]);
 }
 
 // A PNG's size from its header: the signature, then the IHDR chunk with width and height first.
@@ -44,7 +44,8 @@ bool ReadPngSize(const fs::path& file, int& width, int& height) {
     unsigned char head[24];
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
     constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(kSignature, kSignature + 8, head) || std::string_view(reinterpret_cast<char*>(head) + 12, 4) != "IHDR") {
+    if (!std::equal(kSignature, kSignature + 8, head) ||
+        std::string_view(reinterpret_cast<char*>(head) + 12, 4) != "IHDR") {
         return false;
     }
     const std::uint32_t w = Be32(head + 16);

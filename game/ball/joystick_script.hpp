@@ -30,10 +30,23 @@ class Joystick_Script : public engine::Component {
 public:
     using Rect = engine::ScreenRect;  // here: lower-left corner, y up
 
-    static inline std::string joysticksTag = "joystick";
-    static inline std::vector<engine::Ref<Joystick_Script>> joysticks;
-    static inline bool enumeratedJoysticks = false;
-    static inline float tapTimeDelta = 0.3f;
+    // The registry and settings all joysticks of the process share, at their start values.
+    struct Statics {
+        std::string joysticksTag = "joystick";
+        std::vector<engine::Ref<Joystick_Script>> joysticks;
+        bool enumeratedJoysticks = false;
+        float tapTimeDelta = 0.3f;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline std::string& joysticksTag = statics_.joysticksTag;
+    static inline std::vector<engine::Ref<Joystick_Script>>& joysticks = statics_.joysticks;
+    static inline bool& enumeratedJoysticks = statics_.enumeratedJoysticks;
+    static inline float& tapTimeDelta = statics_.tapTimeDelta;
 
     static constexpr float kFadeLatched = 0.15f;
     static constexpr float kFadeReleased = 0.025f;
@@ -47,7 +60,7 @@ public:
     int lastFingerId = -1;
     float tapTimeWindow = 0.0f;
     Vec2 fingerDownPos{0.0f};
-    float firstDeltaTime = 0.0f;
+    float firstDeltaTime = 0.0f;  // data only, never read
     engine::Ref<engine::GuiTexture> gui;
     Rect defaultRect;
     Boundary guiBoundary;
@@ -85,5 +98,7 @@ private:
     void ApplyDeadZone();
     void SetAlpha(float alpha);
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Joystick_Script::Statics Joystick_Script::statics_;
 
 }  // namespace touchline

@@ -8,7 +8,7 @@ namespace touchline {
 
 class Jump_Button : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> player;  // not used
+    engine::Ref<engine::GameObject> player;  // data only, never read
 };
 
 }  // namespace touchline

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/ball/joystick_script.hpp"
 #include "game/common/enums.hpp"
+#include "game/common/scenes.hpp"
 #include "game/common/tags.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
@@ -167,7 +168,7 @@ void Sphere::LeaveMatch() {
     Menu::flag = 1;
     times = MatchStartSeconds();
     world().host().CallStatic("callAD");
-    world().scenes().LoadScene(0);
+    world().scenes().LoadScene(kFrontEndScene);
 }
 
 void Sphere::LateUpdate() {

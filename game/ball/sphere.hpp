@@ -42,9 +42,21 @@ public:
     engine::Ref<InGameState_Script> ingame;  // read only for the score
     engine::Ref<engine::AudioSource> _audioSource;
     const engine::Texture* score = nullptr;
-    static inline float ballx = 0.0f;  // the ball's world x
-    static inline float bally = 0.0f;  // the ball's world z
-    static inline int times = kBaseMatchSeconds;  // clock seconds left
+    // What the ball publishes to the whole process, at its start values.
+    struct Statics {
+        float ballx = 0.0f;             // the ball's world x
+        float bally = 0.0f;             // the ball's world z
+        int times = kBaseMatchSeconds;  // clock seconds left
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline float& ballx = statics_.ballx;
+    static inline float& bally = statics_.bally;
+    static inline int& times = statics_.times;
     int flag = 0;  // GUI-pass counter that paces the clock
     ObjectRef owner;        // the carrier; empty while the ball is loose
     ObjectRef inputPlayer;  // the home player the human steers
@@ -90,5 +102,7 @@ private:
     engine::GameObject* NearestSelectable(const std::vector<ObjectRef>& team, float startDistance,
                                           bool resetToAutomatic) const;
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Sphere::Statics Sphere::statics_;
 
 }  // namespace touchline

@@ -11,10 +11,4 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-// The pitch as the minimap shows it.
-inline constexpr float kPitchMinZ = -54.0f;
-inline constexpr float kPitchMaxZ = 55.0f;
-inline constexpr float kPitchMinX = -37.0f;
-inline constexpr float kPitchMaxX = 37.0f;
-
 }  // namespace touchline

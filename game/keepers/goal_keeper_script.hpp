@@ -36,7 +36,7 @@ public:
     static constexpr float kThrowForward = 5000.0f;
     static constexpr float kThrowUp = 1300.0f;
 
-    std::string Name;
+    std::string Name;  // data only, never read
     GoalKeeper_State::Value state = GoalKeeper_State::RESTING;
     ObjectRef centro_campo;
     engine::Ref<Sphere> sphere;

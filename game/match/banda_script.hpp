@@ -12,7 +12,7 @@ class Sphere;
 class Banda_Script : public engine::Component {
 public:
     engine::Ref<Sphere> sphere;
-    Vec3 direction_saque{0.0f};
+    Vec3 direction_saque{0.0f};  // data only, never read
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

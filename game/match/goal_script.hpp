@@ -17,10 +17,22 @@ class InGameState_Script;
 
 class Goal_Script : public engine::Component {
 public:
-    // 0 while the match runs; nonzero while it is halted (full time or pause). Each goal adds 1 a
-    // frame while nonzero, up to kHaltCap; the result screen shows from 150.
-    static inline int statefalg = 0;
+    // The process-wide value both goals share, at its start value.
+    struct Statics {
+        // 0 while the match runs; nonzero while it is halted (full time or pause). Each goal adds
+        // 1 a frame while nonzero, up to kHaltCap; the result screen shows from kResultScreenFrom.
+        int statefalg = 0;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& statefalg = statics_.statefalg;
     static constexpr int kHaltCap = 1000;
+    // The halt counter from which the result (or pause) screen is up.
+    static constexpr int kResultScreenFrom = 150;
     static constexpr int kGoldPerGoal = 10;
     static constexpr float kNetReach = 3.0f;  // vertices this close to the ball bulge
     static constexpr float kNetDrag = 3.0f;   // the ball's drag while the net holds it
@@ -44,5 +56,7 @@ private:
     void DeformNet(engine::Collider& ball);
     void CopyOriginalVertices();
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Goal_Script::Statics Goal_Script::statics_;
 
 }  // namespace touchline

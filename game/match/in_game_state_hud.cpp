@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -18,10 +19,6 @@
 namespace touchline {
 
 namespace {
-
-// The halt counter from which the result (or pause) screen is up.
-constexpr int kResultScreenFrom = 150;
-constexpr int kFrontEndScene = 0;
 
 // Top-right corner, scaled with the screen like the panel.
 engine::ScreenRect PauseIconRect(const engine::Texture* icon, float screenWidth) {
@@ -34,7 +31,7 @@ engine::ScreenRect PauseIconRect(const engine::Texture* icon, float screenWidth)
 }  // namespace
 
 void InGameState_Script::OnGUI() {
-    if (Goal_Script::statefalg >= kResultScreenFrom) DrawResultScreen();
+    if (Goal_Script::statefalg >= Goal_Script::kResultScreenFrom) DrawResultScreen();
     DrawPauseIcon();
 }
 
@@ -97,7 +94,7 @@ void InGameState_Script::DrawPauseIcon() {
     // stands for a tap on it.
     const bool tapped = gui.Button(rect, "", engine::GuiStyle{});
     if (pauseflag == 0 && (tapped || world().input().GetKeyDown(engine::KeyCode::P))) {
-        Goal_Script::statefalg = kResultScreenFrom;
+        Goal_Script::statefalg = Goal_Script::kResultScreenFrom;
         pauseflag = 1;
     }
 }

@@ -29,8 +29,19 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using ObjectList = std::vector<ObjectRef>;
 
-    // The gold balance of the whole process; the front end loads it, goals and adverts raise it.
-    static inline int golden = 0;
+    // The process-wide value, at its start value.
+    struct Statics {
+        // The gold balance of the whole process; the front end loads it, goals and adverts raise
+        // it.
+        int golden = 0;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& golden = statics_.golden;
 
     // Seconds of the hold that every trigger sets before its restart is staged.
     static constexpr float kHoldSeconds = 2.0f;
@@ -45,7 +56,7 @@ public:
     static constexpr float kGoalKickMaxForward = 12000.0f;
     static constexpr float kGoalKickUp = 3000.0f;
 
-    const engine::Texture* cup = nullptr;
+    const engine::Texture* cup = nullptr;     // data only, never read
     const engine::Texture* di = nullptr;      // result screen backdrop
     const engine::Texture* blacks = nullptr;  // START and QUIT background
     const engine::Texture* cups = nullptr;    // cup icon on the result panel
@@ -73,10 +84,10 @@ public:
     ObjectRef saque_porteria;   // goal-kick spot
     ObjectRef goalKeeper;       // keeper taking the goal kick
     ObjectRef cornerTrigger;    // goal-line trigger the ball crossed
-    std::vector<std::shared_ptr<engine::Mesh>> Meshes;
-    std::vector<const engine::Material*> Mat;
+    std::vector<std::shared_ptr<engine::Mesh>> Meshes;  // data only, never read
+    std::vector<const engine::Material*> Mat;           // data only, never read
     float timeToKickOff = kKickOffCountdown;
-    ObjectRef lastCandidate;
+    ObjectRef lastCandidate;  // data only, never read
     int score_local = 0;
     int score_visiting = 0;
     engine::Ref<engine::GuiText> scorer_local;
@@ -132,5 +143,7 @@ private:
     void PressStart();
     void PressQuit();
 };
+// Defined after the class, where the start values in Statics are complete.
+inline InGameState_Script::Statics InGameState_Script::statics_;
 
 }  // namespace touchline

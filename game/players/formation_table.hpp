@@ -4,13 +4,14 @@
 // z = 36; the team attacks +z.
 #include <array>
 
+#include "game/common/pitch.hpp"
 #include "game/common/types.hpp"
 
 namespace touchline {
 
 inline constexpr int kFormationCount = 8;
 inline constexpr int kFormationSlots = 10;
-inline constexpr float kFormationHeight = 0.25f;  // every slot stands at this height
+inline constexpr float kFormationHeight = pitch::kPitchHeight;  // every slot stands on the grass
 
 using FormationTable = std::array<std::array<Vec3, kFormationSlots>, kFormationCount>;
 

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/pitch.hpp"
 #include "game/players/player_script.hpp"
 
 namespace touchline {
@@ -14,7 +15,7 @@ namespace touchline {
 namespace {
 
 // The goal the home team attacks: a home pass made close to it becomes a shot at it.
-constexpr Vec3 kShotPoint{0.0f, 0.25f, 55.9f};
+constexpr Vec3 kShotPoint{0.0f, pitch::kPitchHeight, 55.9f};
 constexpr float kShotZoneZ = 31.0f;
 constexpr float kNoReceiver = 1000.0f;
 
@@ -32,6 +33,8 @@ void Player_Script::StepResting() {
 void Player_Script::StepGoOrigin() {
     anim().Play("corriendo");
     const float distance = SteerToward(initialPosition, 10.0f, true);
+    // Two runs on purpose: a tired or slow player still gets home at 3 a second on top of his own
+    // pace, 3 x (stamina x Speed + 1) in all.
     Run(3.0f * StaminaFactor() * Speed);
     Run(3.0f);
     // Measured before running, so the player may overshoot its home by one frame's advance.

@@ -7,6 +7,7 @@
 #include "engine/gui/gui.hpp"
 #include "engine/render/camera.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/pitch.hpp"
 #include "game/common/types.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/players/player_script.hpp"
@@ -46,10 +47,10 @@ void Player_Script::OnGUI() {
 
 void Player_Script::DrawMarker(const Vec3& head) {
     // The pitch's length runs left to right across the minimap, its width top to bottom.
-    const float mx = Camera_Script::perst_x +
-                     Camera_Script::map_wied * (head.z - kPitchMinZ) / (kPitchMaxZ - kPitchMinZ);
-    const float my = Camera_Script::perst_y +
-                     Camera_Script::map_height * (head.x - kPitchMinX) / (kPitchMaxX - kPitchMinX);
+    const float mx = Camera_Script::perst_x + Camera_Script::map_wied * (head.z - pitch::kMinimapMinZ) /
+                                                  (pitch::kMinimapMaxZ - pitch::kMinimapMinZ);
+    const float my = Camera_Script::perst_y + Camera_Script::map_height * (head.x - pitch::kMinimapMinX) /
+                                                  (pitch::kMinimapMaxX - pitch::kMinimapMinX);
     engine::Gui& gui = world().gui();
     if (isHome()) {
         const bool steered = sphere->inputPlayer.get() == &gameObject();

@@ -35,15 +35,25 @@ public:
     using TypePlayer = touchline::TypePlayer;
     using Player_State = touchline::Player_State;
 
-    // Formation row the home players take their slots from; each player copies the menu's
-    // choice into it when it starts.
-    static inline int choosemode = 3;
+    // The process-wide value all players share, at its start value.
+    struct Statics {
+        // Formation row the home players take their slots from; each player copies the menu's
+        // choice into it when it starts.
+        int choosemode = 3;
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
 
-    std::string Name;
+private:
+    static Statics statics_;
+
+public:
+    static inline int& choosemode = statics_.choosemode;
+
+    std::string Name;  // data only, never read
     TypePlayer::Value type = TypePlayer::DEFENDER;
     float Speed = 1.0f;
     float Strong = 1.0f;
-    float Control = 1.0f;
+    float Control = 1.0f;  // data only, never read
     engine::Ref<engine::AudioSource> balltouch;
     static constexpr float STAMINA_DIVIDER = 64.0f;
     static constexpr float STAMINA_MIN = 0.5f;
@@ -62,10 +72,10 @@ public:
     const engine::Texture* self = nullptr;   // minimap marker, unselected home player
     const engine::Texture* dian = nullptr;   // minimap marker, computer player
     const engine::Texture* balls = nullptr;  // minimap marker, selected home player
-    int lx = 0;
-    int ly = 0;
+    int lx = 0;                              // data only, never read
+    int ly = 0;                              // data only, never read
     Player_State::Value state = Player_State::RESTING;
-    const engine::Material* material_bound = nullptr;
+    const engine::Material* material_bound = nullptr;  // data only, never read
     engine::Ref<engine::GameObject> hand_bone;  // holds the ball during a throw-in
     engine::Ref<InGameState_Script> inGame;
     const engine::Texture* barTexture = nullptr;
@@ -127,7 +137,7 @@ private:
     engine::CapsuleCollider* capsule() const;
 
     FormationTable Arr;
-    float lyh_rate = 1.0f;
+    float lyh_rate = 1.0f;  // data only, never read
     Vec3 oldVelocityPlayer{0.0f};
     std::vector<engine::Ref<engine::GameObject>> players;
     std::vector<engine::Ref<engine::GameObject>> oponents;
@@ -141,5 +151,7 @@ private:
     // Set while the turn with the ball has our capsule switched off.
     bool capsuleOffForTurn_ = false;
 };
+// Defined after the class, where the start values in Statics are complete.
+inline Player_Script::Statics Player_Script::statics_;
 
 }  // namespace touchline

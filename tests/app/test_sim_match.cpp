@@ -96,7 +96,8 @@ int CheckBallsOutAreHeldThenRestarted(const SimRun& run) {
             const double t = e.at("t").get<double>();
             const nlohmann::json* next = nullptr;
             for (const auto& later : run.events) {
-                if (later.at("event") == "state" && later.at("t").get<double>() >= t && later.at("from") == r.out) {
+                if (later.at("event") == "state" && later.at("t").get<double>() >= t &&
+                    later.at("from") == r.out) {
                     next = &later;
                     break;
                 }

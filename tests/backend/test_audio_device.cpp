@@ -11,10 +11,10 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {
@@ -85,7 +85,8 @@ TEST_F(AssetDirTest, ManySoundsAtOnceGrowTheChannelsUpToACap) {
     WriteWav(root_ / "audio" / "crowd.wav", 2.0f, MixerAudioDevice::kFrequency);
     MixerAudioDevice device(root_.string(), log_);
     ASSERT_TRUE(device.isOpen());
-    for (int i = 0; i < MixerAudioDevice::kMaxChannels + 5; ++i) device.Play(AudioClip("crowd", 2.0f), 1.0f, true);
+    for (int i = 0; i < MixerAudioDevice::kMaxChannels + 5; ++i)
+        device.Play(AudioClip("crowd", 2.0f), 1.0f, true);
     EXPECT_EQ(device.playingCount(), MixerAudioDevice::kMaxChannels);
 }
 

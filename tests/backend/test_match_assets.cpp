@@ -73,8 +73,8 @@ protected:
         ASSERT_NE(ball, nullptr);
         ball->GetComponent<touchline::Sphere>()->owner = nullptr;
         auto* body = ball->GetComponent<Rigidbody>();
-        body->SetPosition(
-            {0.0f, pitch::kPitchHeight + pitch::kGoalHeight * 0.5f, pitch::kAwayGoalLineZ + pitch::kGoalDepth * 0.5f});
+        body->SetPosition({0.0f, pitch::kPitchHeight + pitch::kGoalHeight * 0.5f,
+                           pitch::kAwayGoalLineZ + pitch::kGoalDepth * 0.5f});
         body->SetVelocity(Vec3(0.0f));
         Frames(30);
     }
@@ -101,8 +101,10 @@ TEST_F(MatchAssetsTest, EveryTextureTheMatchLoadsIsGeneratedAtItsListedSize) {
 }
 
 TEST_F(MatchAssetsTest, EverySoundTheMatchPlaysIsGeneratedAtItsListedLength) {
-    ASSERT_TRUE(sounds_.count("Whistle_Long") && sounds_.count("Ball_Touch") && sounds_.count("Acclaim_GetGoal"))
-        << "the whistle, the ball and the goal's cheer were asked for; asked: " << testing::PrintToString(sounds_);
+    ASSERT_TRUE(sounds_.count("Whistle_Long") && sounds_.count("Ball_Touch") &&
+                sounds_.count("Acclaim_GetGoal"))
+        << "the whistle, the ball and the goal's cheer were asked for; asked: "
+        << testing::PrintToString(sounds_);
     for (const std::string& path : sounds_) {
         const AssetEntry* entry = Listed(path, AssetKind::Audio);
         ASSERT_NE(entry, nullptr) << path << " is not in the generator's manifest";

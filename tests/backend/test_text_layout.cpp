@@ -18,13 +18,19 @@ struct Utf8Case {
 
 class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8Test, DecodesCodePoints) { EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected); }
+TEST_P(Utf8Test, DecodesCodePoints) {
+    EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
                          ::testing::Values(Utf8Case{"Goal", U"Goal"}, Utf8Case{"caf\xc3\xa9", U"caf\u00e9"},
-                                           Utf8Case{"\xe2\x82\xac" "5", U"\u20ac5"},
+                                           Utf8Case{"\xe2\x82\xac"
+                                                    "5",
+                                                    U"\u20ac5"},
                                            Utf8Case{"\xf0\x9f\x8f\x86", U"\U0001F3C6"},
-                                           Utf8Case{"a\xff" "b", U"a\uFFFDb"},
+                                           Utf8Case{"a\xff"
+                                                    "b",
+                                                    U"a\uFFFDb"},
                                            Utf8Case{"\xe2\x82", U"\uFFFD\uFFFD"}));
 
 struct Bounds {
@@ -84,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     Anchors, AnchorTest,
     ::testing::Values(AnchorCase{TextAnchor::UpperLeft, 0, 0}, AnchorCase{TextAnchor::UpperCenter, 0.5f, 0},
                       AnchorCase{TextAnchor::UpperRight, 1, 0}, AnchorCase{TextAnchor::MiddleLeft, 0, 0.5f},
-                      AnchorCase{TextAnchor::MiddleCenter, 0.5f, 0.5f}, AnchorCase{TextAnchor::MiddleRight, 1, 0.5f},
-                      AnchorCase{TextAnchor::LowerLeft, 0, 1}, AnchorCase{TextAnchor::LowerCenter, 0.5f, 1},
+                      AnchorCase{TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                      AnchorCase{TextAnchor::MiddleRight, 1, 0.5f}, AnchorCase{TextAnchor::LowerLeft, 0, 1},
+                      AnchorCase{TextAnchor::LowerCenter, 0.5f, 1},
                       AnchorCase{TextAnchor::LowerRight, 1, 1}));
 
 TEST_F(TextLayoutTest, AZeroSizeRectIsAnAnchorPoint) {
@@ -96,7 +103,8 @@ TEST_F(TextLayoutTest, AZeroSizeRectIsAnAnchorPoint) {
 
 TEST_F(TextLayoutTest, LinesStackDownAndAreEachCentred) {
     FontAtlas& atlas = Atlas(20);
-    const std::vector<GlyphQuad> quads = LayoutText(atlas, "WWWWWW\nI", {0, 0, 300, 200}, TextAnchor::UpperCenter);
+    const std::vector<GlyphQuad> quads =
+        LayoutText(atlas, "WWWWWW\nI", {0, 0, 300, 200}, TextAnchor::UpperCenter);
     ASSERT_EQ(quads.size(), 7u);
     const GlyphQuad& i = quads.back();
     EXPECT_NEAR(i.rect.x + i.rect.width / 2, 150, 3);

@@ -98,8 +98,9 @@ protected:
 constexpr float kHandHeight = pitch::kPitchHeight + 2.1f;  // a throw leaves from above the head
 
 TEST_F(KickDistances, AThrowInCarriesTenToTwentyMetres) {
-    const Landing l = FirstBounce({-pitch::kHalfWidth, kHandHeight, 0.0f},
-                             Push(engine::kRight, InGameState_Script::kThrowInForward, InGameState_Script::kThrowInUp));
+    const Landing l = FirstBounce(
+        {-pitch::kHalfWidth, kHandHeight, 0.0f},
+        Push(engine::kRight, InGameState_Script::kThrowInForward, InGameState_Script::kThrowInUp));
     std::printf("throw-in: carry %.1f m, apex %.1f m\n", l.carry, l.highest);
     EXPECT_GE(l.carry, 10.0f);
     EXPECT_LE(l.carry, 20.0f);
@@ -108,9 +109,11 @@ TEST_F(KickDistances, AThrowInCarriesTenToTwentyMetres) {
 TEST_F(KickDistances, ACornerComesDownInOrNearThePenaltyArea) {
     const Vec3 corner{pitch::kHalfWidth, tuning::kBallRestHeight, pitch::kHalfLength};
     const Vec3 spot{0.0f, tuning::kBallRestHeight, pitch::kHalfLength - pitch::kPenaltySpotDistance};
-    const Landing l = FirstBounce(corner, Push(engine::Normalized(spot - corner), InGameState_Script::kCornerForward,
-                                          InGameState_Script::kCornerUp));
-    std::printf("corner: carry %.1f m, lands at (%.1f, %.1f), apex %.1f m\n", l.carry, l.at.x, l.at.z, l.highest);
+    const Landing l =
+        FirstBounce(corner, Push(engine::Normalized(spot - corner), InGameState_Script::kCornerForward,
+                                 InGameState_Script::kCornerUp));
+    std::printf("corner: carry %.1f m, lands at (%.1f, %.1f), apex %.1f m\n", l.carry, l.at.x, l.at.z,
+                l.highest);
     constexpr float kNear = 6.0f;
     EXPECT_LT(std::abs(l.at.x), pitch::kPenaltyAreaHalfWidth + kNear);
     EXPECT_GT(l.at.z, pitch::kHalfLength - pitch::kPenaltyAreaDepth - kNear);
@@ -119,9 +122,11 @@ TEST_F(KickDistances, ACornerComesDownInOrNearThePenaltyArea) {
 
 TEST_F(KickDistances, AGoalKickReachesAboutMidfield) {
     const Vec3 spot{4.0f, tuning::kBallRestHeight, pitch::kHalfLength - pitch::kGoalAreaDepth};
-    for (const float force : {InGameState_Script::kGoalKickMinForward, InGameState_Script::kGoalKickMaxForward}) {
+    for (const float force :
+         {InGameState_Script::kGoalKickMinForward, InGameState_Script::kGoalKickMaxForward}) {
         const Landing l = FirstBounce(spot, Push(-engine::kForward, force, InGameState_Script::kGoalKickUp));
-        std::printf("goal kick %.0f: carry %.1f m, lands at z %.1f, apex %.1f m\n", force, l.carry, l.at.z, l.highest);
+        std::printf("goal kick %.0f: carry %.1f m, lands at z %.1f, apex %.1f m\n", force, l.carry, l.at.z,
+                    l.highest);
         EXPECT_LT(std::abs(l.at.z), 25.0f) << "force " << force;
     }
 }
@@ -129,8 +134,8 @@ TEST_F(KickDistances, AGoalKickReachesAboutMidfield) {
 TEST_F(KickDistances, AKeepersThrowCarriesTwentyToThirtyMetres) {
     constexpr float kKeeperHand = pitch::kPitchHeight + 1.7f;
     const Landing l = FirstBounce({0.0f, kKeeperHand, -pitch::kHalfLength + 1.2f},
-                             Push(engine::kForward, touchline::GoalKeeper_Script::kThrowForward,
-                                  touchline::GoalKeeper_Script::kThrowUp));
+                                  Push(engine::kForward, touchline::GoalKeeper_Script::kThrowForward,
+                                       touchline::GoalKeeper_Script::kThrowUp));
     std::printf("keeper throw: carry %.1f m, apex %.1f m\n", l.carry, l.highest);
     EXPECT_GE(l.carry, 20.0f);
     EXPECT_LE(l.carry, 30.0f);
@@ -153,7 +158,8 @@ TEST_F(KickDistances, AShotFromTwentyMetresGoesUnderTheBar) {
     for (const float lift : {0.0f, 2.0f}) {
         const Vec3 from{-6.0f, tuning::kBallRestHeight, pitch::kHalfLength - 20.0f};
         const Vec3 dir = engine::Normalized(shotPoint - from);
-        const std::optional<Vec3> at = Crossing(from, Launch({dir.x * 25.0f, lift, dir.z * 25.0f}), pitch::kHalfLength);
+        const std::optional<Vec3> at =
+            Crossing(from, Launch({dir.x * 25.0f, lift, dir.z * 25.0f}), pitch::kHalfLength);
         ASSERT_TRUE(at.has_value()) << "lift " << lift;
         EXPECT_LT(std::abs(at->x), pitch::kGoalHalfWidth) << "lift " << lift;
         EXPECT_LT(at->y, pitch::kPitchHeight + pitch::kGoalHeight) << "lift " << lift;

@@ -33,12 +33,13 @@ namespace content::testing {
 namespace {
 
 namespace tags = touchline::tags;
-using touchline::Player_Script;
 using engine::Vec3;
 using engine::Vec4;
+using touchline::Player_Script;
 
 int DigitsIn(const std::string& name) {
-    return static_cast<int>(std::count_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }));
+    return static_cast<int>(
+        std::count_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }));
 }
 
 TEST_F(MatchSceneTest, BuildsWithoutErrorsAndEveryResourceIsThere) {
@@ -67,7 +68,8 @@ TEST_F(MatchSceneTest, TeamsAreTenAndTenWithUniqueNamesAndHomeSlotDigits) {
     for (auto* o : home) {
         const Player_Script* p = o->GetComponent<Player_Script>();
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(p->sphere && p->inGame && p->goalPosition && p->headTransform && p->hand_bone) << o->name();
+        EXPECT_TRUE(p->sphere && p->inGame && p->goalPosition && p->headTransform && p->hand_bone)
+            << o->name();
         EXPECT_GT(p->headTransform->transform().position().y - o->transform().position().y, 1.4f);
         EXPECT_LT(p->goalPosition->transform().position().z, -50.0f) << "the computer attacks the home goal";
     }
@@ -110,7 +112,8 @@ TEST_F(MatchSceneTest, EachEndHasItsGoalLineGoalAreaAndKeeper) {
     ASSERT_EQ(lines.size(), 2u);
     for (const auto* line : lines) {
         const float z = line->transform().position().z;
-        EXPECT_EQ(line->gameObject().CompareTag(tags::kCornerOponent), z > 0.0f) << "tagged at the opponent's end";
+        EXPECT_EQ(line->gameObject().CompareTag(tags::kCornerOponent), z > 0.0f)
+            << "tagged at the opponent's end";
         EXPECT_EQ(line->goalKeeper.get(), z > 0.0f ? awayKeeper : homeKeeper);
         ASSERT_TRUE(line->downPosition && line->upPosition && line->area && line->punto_saque_puerta);
         EXPECT_NE(line->area->GetComponent<engine::BoxCollider>(), nullptr);
@@ -153,7 +156,8 @@ TEST_F(MatchSceneTest, CameraBallAndControlsAreWired) {
     engine::GameObject* cam = world.FindWithTag(tags::kMainCamera);
     ASSERT_NE(cam, nullptr);
     auto* referee = cam->GetComponent<touchline::InGameState_Script>();
-    ASSERT_TRUE(referee && cam->GetComponent<engine::Camera>() && cam->GetComponent<touchline::Camera_Script>());
+    ASSERT_TRUE(referee && cam->GetComponent<engine::Camera>() &&
+                cam->GetComponent<touchline::Camera_Script>());
     EXPECT_TRUE(referee->sphere && referee->center && referee->_audioSource && referee->scorer_local &&
                 referee->scorer_visiting);
     EXPECT_EQ(cam->GetComponent<touchline::Camera_Script>()->target.get(), &referee->sphere->gameObject());

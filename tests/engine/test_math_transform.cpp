@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.hpp"
 
 using namespace engine;
@@ -108,6 +110,34 @@ TEST(Transform, ChildFollowsItsParent) {
     // Re-parenting keeps the world position.
     child.transform().SetParent(nullptr);
     ExpectNear(child.transform().position(), {6, 0, 0});
+}
+
+TEST(Transform, AParentThatWouldCloseALoopIsRefused) {
+    World world;
+    Transform& top = world.CreateObject("top").transform();
+    Transform& middle = world.CreateObject("middle").transform();
+    Transform& bottom = world.CreateObject("bottom").transform();
+    ASSERT_TRUE(middle.SetParent(&top));
+    ASSERT_TRUE(bottom.SetParent(&middle));
+    top.SetPosition({1, 2, 3});
+    struct Case {
+        const char* name;
+        Transform* parent;
+    };
+    for (const Case c : {Case{"itself", &top}, Case{"its child", &middle}, Case{"its grandchild", &bottom}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(top.SetParent(c.parent));
+        EXPECT_EQ(top.parent(), nullptr);
+        EXPECT_EQ(middle.parent(), &top);
+        EXPECT_EQ(bottom.parent(), &middle);
+        EXPECT_EQ(top.children(), std::vector<Transform*>{&middle});
+        ExpectNear(top.position(), {1, 2, 3});
+    }
+    // Moving a branch elsewhere, or to where it already is, is fine.
+    EXPECT_TRUE(bottom.SetParent(&top));
+    EXPECT_TRUE(bottom.SetParent(&top));
+    EXPECT_EQ(top.children(), (std::vector<Transform*>{&middle, &bottom}));
+    EXPECT_TRUE(middle.children().empty());
 }
 
 }  // namespace

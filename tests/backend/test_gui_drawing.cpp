@@ -1,0 +1,131 @@
+// The GUI as drawn: labels inside their rects where their alignment says, textures stretched
+// over their rects the right way up and tinted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/gui/gui.hpp"
+#include "engine/resources/resources.hpp"
+#include "tests/backend/backend_fixture.hpp"
+
+namespace engine::backend_test {
+namespace {
+
+// Draws one label with the given alignment.
+class LabelDrawer : public Component {
+public:
+    ScreenRect rect;
+    GuiStyle style;
+    void OnGUI() override { world().gui().Label(rect, "Goal 1", style); }
+};
+
+struct InkBox {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
+    void Add(int x, int y) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+        ++count;
+    }
+};
+
+class TextTest : public BackendTest, public ::testing::WithParamInterface<TextAnchor> {};
+
+TEST_P(TextTest, ALabelIsDrawnInItsRectWhereItsAlignmentSays) {
+    const ScreenRect rect{20, 20, 280, 140};
+    auto& drawer = world_.CreateObject("hud").AddComponent<LabelDrawer>();
+    drawer.rect = rect;
+    drawer.style.fontSize = 28;
+    drawer.style.textColor = {1, 1, 0, 1};
+    drawer.style.alignment = GetParam();
+    const Picture picture = Render("text.png");
+    ASSERT_TRUE(picture.loaded());
+
+    InkBox ink;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb c = picture.At(x, y);
+            if (c.r > 150 && c.g > 150 && c.b < 100) ink.Add(x, y);
+        }
+    }
+    ASSERT_GT(ink.count, 100) << "yellow text was drawn";
+    EXPECT_GE(ink.minX, rect.x - 2);
+    EXPECT_LE(ink.maxX, rect.xMax() + 2);
+    EXPECT_GE(ink.minY, rect.y - 2);
+    EXPECT_LE(ink.maxY, rect.yMax() + 2);
+    const float cx = (ink.minX + ink.maxX) / 2.0f;
+    const float cy = (ink.minY + ink.maxY) / 2.0f;
+    switch (GetParam()) {
+        case TextAnchor::UpperLeft:
+            EXPECT_LT(ink.minX, rect.x + 8);
+            EXPECT_LT(ink.minY, rect.y + 12);
+            break;
+        case TextAnchor::MiddleCenter:
+            EXPECT_NEAR(cx, rect.x + rect.width / 2, 6);
+            EXPECT_NEAR(cy, rect.y + rect.height / 2, 8);
+            break;
+        case TextAnchor::LowerRight:
+            EXPECT_GT(ink.maxX, rect.xMax() - 8);
+            EXPECT_GT(ink.maxY, rect.yMax() - 14);
+            break;
+        default: FAIL() << "no expectation for this alignment";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, TextTest,
+                         ::testing::Values(TextAnchor::UpperLeft, TextAnchor::MiddleCenter,
+                                           TextAnchor::LowerRight));
+
+// Draws the test texture over a rect with a tint.
+class TextureDrawer : public Component {
+public:
+    Vec4 tint{1.0f};
+    void OnGUI() override {
+        world().gui().color = tint;
+        world().gui().DrawTexture({40, 30, 120, 100}, world().resources().Load<Texture>("hud/halves"));
+    }
+};
+
+struct TintCase {
+    const char* name;
+    float alpha;
+};
+
+class TextureTest : public BackendTest, public ::testing::WithParamInterface<TintCase> {};
+
+TEST_P(TextureTest, ATextureIsStretchedOverItsRectTopUpAndTinted) {
+    // 4 x 4 pixels: the top half red, the bottom half blue.
+    RgbaImage halves{4, 4, {}};
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            halves.pixels.insert(halves.pixels.end(), {static_cast<unsigned char>(y < 2 ? 255 : 0), 0,
+                                                       static_cast<unsigned char>(y < 2 ? 0 : 255), 255});
+        }
+    }
+    std::filesystem::create_directories(dir_ / "textures" / "hud");
+    ASSERT_EQ("", SavePng(PathFor("textures/hud/halves.png"), halves));
+    world_.CreateObject("hud").AddComponent<TextureDrawer>().tint = {1, 1, 1, GetParam().alpha};
+
+    const Picture picture = Render("texture.png");
+    ASSERT_TRUE(picture.loaded());
+    const Rgb background = picture.At(5, 5);
+    const Rgb top = picture.At(100, 40);
+    const Rgb bottom = picture.At(100, 120);
+    const float a = GetParam().alpha;
+    EXPECT_NEAR(top.r, 255 * a + background.r * (1 - a), 6);
+    EXPECT_NEAR(top.b, background.b * (1 - a), 6);
+    EXPECT_NEAR(bottom.b, 255 * a + background.b * (1 - a), 6);
+    EXPECT_NEAR(bottom.r, background.r * (1 - a), 6);
+    EXPECT_EQ(picture.At(170, 80).brightness(), background.brightness()) << "nothing outside the rect";
+    const Texture* texture = world_.resources().Load<Texture>("hud/halves");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, TextureTest,
+                         ::testing::Values(TintCase{"Opaque", 1.0f}, TintCase{"Half", 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine::backend_test

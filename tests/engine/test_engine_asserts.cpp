@@ -1,0 +1,57 @@
+// The engine's invariant checks: in builds that keep them, breaking one stops the program with
+// the condition that failed; in builds without them, the same misuse still leaves the engine's
+// state whole.
+#include <gtest/gtest.h>
+
+#include "engine/core/handle.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Target : Object {};
+
+#if defined(TOUCHLINE_ASSERTS)
+
+TEST(EngineAssertsDeathTest, ReleasingAHandleTwiceStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    HandleTable table;
+    Target target;
+    const HandleTable::Id id = table.Acquire(&target);
+    table.Release(id);
+    EXPECT_DEATH(table.Release(id), "engine assertion failed: Resolve\\(id\\) != nullptr");
+}
+
+TEST(EngineAssertsDeathTest, AnIdFromNoTableStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    HandleTable table;
+    EXPECT_DEATH(table.Resolve({5, 1}), "engine assertion failed: id.index < slots_.size\\(\\)");
+}
+
+#else
+
+TEST(EngineAsserts, ReleasingAHandleTwiceFreesItsSlotOnce) {
+    HandleTable table;
+    Target first;
+    Target second;
+    Target third;
+    const HandleTable::Id id = table.Acquire(&first);
+    table.Release(id);
+    table.Release(id);
+    // Freed twice, the slot would be handed to both new targets.
+    const HandleTable::Id a = table.Acquire(&second);
+    const HandleTable::Id b = table.Acquire(&third);
+    EXPECT_NE(a.index, b.index);
+    EXPECT_EQ(table.Resolve(a), &second);
+    EXPECT_EQ(table.Resolve(b), &third);
+    EXPECT_EQ(table.Resolve(id), nullptr);
+}
+
+TEST(EngineAsserts, AnIdFromNoTableReadsEmpty) {
+    HandleTable table;
+    EXPECT_EQ(table.Resolve({5, 1}), nullptr);
+}
+
+#endif
+
+}  // namespace
