@@ -10,6 +10,9 @@ namespace touchline::app {
 
 struct PlayCommand {
     std::string dataDir;  // empty: the user's data directory
+    sim::MatchSetup match;
+    // Pictures a second at most, 30 or 60; unset: the saved setting.
+    std::optional<int> fpsCap;
 };
 
 struct SimCommand {
