@@ -15,6 +15,7 @@
 #include "engine/store/data_dir.hpp"
 #include "engine/store/store.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline::app {
@@ -24,6 +25,8 @@ constexpr int kMatchScene = 1;
 constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
+// The player's drawing cap, 30 or 60 pictures a second (absent: 60).
+constexpr const char* kFpsCapKey = "fps_cap";
 }  // namespace
 
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
@@ -37,16 +40,23 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     world.log().Open((dataDir / kLogFile).string(), false);
     std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), world.log());
     world.SetStore(store.get());
-    // Until the front end exists, the match starts with the saved gold and the default teams.
+    // Until the front end exists, the match starts with the saved gold and the chosen teams.
     InGameState_Script::golden = store->GetInt("golden");
+    cmd.match.ApplyToMenu();
+    if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
 
     engine::WindowOptions options;
+    options.drawCap = store->GetInt(kFpsCapKey) == 30 ? 30 : 0;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     world.scenes().LoadScene(kMatchScene);
-    const int status = engine::RunWindowed(world, options);
+    // A paused or finished match, or the menu, hardly moves: no need for a fast picture.
+    const auto idle = [&world] {
+        return world.scenes().activeScene() != kMatchScene || Goal_Script::statefalg != 0;
+    };
+    const int status = engine::RunWindowed(world, options, idle);
     world.log().Flush();
     if (status != 0) std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());
     return status;

@@ -45,7 +45,10 @@ bool WindowBackend::PumpEvents() {
     SyncSurface();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSurface();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window_->KeepLandscape();
+            SyncSurface();
+        }
         input_.Handle(event, world_.input());
         if (input_.TakeFullscreenToggle()) window_->ToggleFullscreen();
     }
@@ -54,9 +57,15 @@ bool WindowBackend::PumpEvents() {
     return !input_.quitRequested() && !world_.quitRequested();
 }
 
-void WindowBackend::Frame(float dt) {
+void WindowBackend::Frame(float dt, bool draw) {
     SyncSurface();
+    if (draw && !window_->minimised()) {
+        world_.Frame(dt);
+        return;
+    }
+    world_.SetRenderer(nullptr);
     world_.Frame(dt);
+    world_.SetRenderer(renderer_.get());
 }
 
 }  // namespace engine

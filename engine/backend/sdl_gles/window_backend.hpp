@@ -22,9 +22,9 @@ public:
 
     // Feeds pending OS events to the world's input. False once the user or the game asked to quit.
     bool PumpEvents();
-    // One world frame of `dt` seconds, drawn and presented, with world.screen() at the
-    // drawable size.
-    void Frame(float dt);
+    // One world frame of `dt` seconds with world.screen() at the drawable size; drawn and
+    // presented unless `draw` is false (a frame the pacer skips, or a minimised window).
+    void Frame(float dt, bool draw = true);
 
     Window& window() { return *window_; }
     GlesRenderer& renderer() { return *renderer_; }
