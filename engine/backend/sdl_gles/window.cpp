@@ -50,7 +50,9 @@ Window::Window(const WindowOptions& options) {
     }
     vsyncAvailable_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsyncAvailable_) SDL_GL_SetSwapInterval(0);
-    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    // Hidden windows (screenshots, tests) take any size they are asked for.
+    keepLandscape_ = !options.hidden;
+    if (keepLandscape_) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
 }
 
 Window::~Window() {
@@ -78,11 +80,12 @@ bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WIND
 void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
 
 bool Window::minimised() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    // Not the hidden flag: screenshots and tests draw into hidden windows.
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void Window::KeepLandscape() {
-    if (fullscreen()) return;
+    if (!keepLandscape_ || fullscreen()) return;
     const PixelSize now = pointSize();
     const int width = std::max({now.width, kMinWidth, static_cast<int>(static_cast<float>(now.height) / kMaxAspect)});
     const int height = std::max(now.height, kMinHeight);

@@ -79,6 +79,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool vsyncAvailable_ = false;
+    bool keepLandscape_ = false;
 };
 
 }  // namespace engine
