@@ -40,7 +40,7 @@ public:
     // The end of a wait that is yielded away instead of slept, for a precise wake-up.
     static constexpr double kSpinSeconds = 0.0015;
     // Pictures a second while idle.
-    static constexpr int kIdleDrawRate = 15;
+    static constexpr int kIdleDrawRate = 6;
     // How far, in game frames, presents may run ahead of or behind the clock before the display
     // is given up.
     static constexpr double kLockTolerance = 3.0;

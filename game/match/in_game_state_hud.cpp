@@ -90,11 +90,11 @@ void InGameState_Script::DrawResultScreen() {
 
     // The keys that stand for the two buttons, small, in the button's lower edge.
     engine::GuiStyle hint = style;
-    hint.fontSize = 18;
-    hint.textColor = {0.8f, 0.85f, 0.95f, 1.0f};
-    gui.Label({start.x, start.y + start.height - 22.0f, start.width, 20.0f}, pauseflag != 0 ? "Enter / P" : "Enter",
+    hint.fontSize = 15;
+    hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
+    gui.Label({start.x, start.y + start.height - 18.0f, start.width, 16.0f}, pauseflag != 0 ? "Enter / P" : "Enter",
               hint);
-    gui.Label({quit.x, quit.y + quit.height - 22.0f, quit.width, 20.0f}, "Esc", hint);
+    gui.Label({quit.x, quit.y + quit.height - 18.0f, quit.width, 16.0f}, "Esc", hint);
 }
 
 // Only a match in play pauses: at full time there is nothing to pause, and pausing there would

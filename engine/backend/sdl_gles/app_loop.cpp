@@ -23,7 +23,8 @@ int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idl
                             ? "frames paced by the display, swap interval " + std::to_string(swapInterval)
                             : std::string("frames paced by the clock"));
         while (backend.PumpEvents()) {
-            const bool still = window.minimised() || (idle && idle());
+            // A still screen is drawn slowly, but at once when the player does something.
+            const bool still = window.minimised() || (idle && idle() && !backend.inputArrived());
             const FramePlan plan = pacer.Next(still);
             for (int i = 0; i < plan.gameFrames && !world.quitRequested(); ++i) {
                 backend.Frame(kGameStep, plan.draw && i == plan.gameFrames - 1);

@@ -44,7 +44,12 @@ void WindowBackend::SyncSurface() {
 bool WindowBackend::PumpEvents() {
     SyncSurface();
     SDL_Event event;
+    inputArrived_ = false;
     while (SDL_PollEvent(&event) != 0) {
+        inputArrived_ = inputArrived_ || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+                        event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION ||
+                        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+                        event.type == SDL_CONTROLLERBUTTONDOWN;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             window_->KeepLandscape();
             SyncSurface();

@@ -22,6 +22,8 @@ public:
 
     // Feeds pending OS events to the world's input. False once the user or the game asked to quit.
     bool PumpEvents();
+    // Whether the last PumpEvents brought any input: the player is doing something.
+    bool inputArrived() const { return inputArrived_; }
     // One world frame of `dt` seconds with world.screen() at the drawable size; drawn and
     // presented unless `draw` is false (a frame the pacer skips, or a minimised window).
     void Frame(float dt, bool draw = true);
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlesRenderer> renderer_;
     PlatformInput input_;
+    bool inputArrived_ = false;
 };
 
 }  // namespace engine
