@@ -44,6 +44,10 @@ inline constexpr std::array kAssets = {
     Picture("hud/bar_stamina", 64, 10, "framed green fill", "Player_Script barStaminaTexture (stamina)"),
     Picture("fx/ball_shadow", 64, 64, "soft dark round blob", "ball shadow object under the ball"),
     Picture("fx/selection_ring", 128, 128, "yellow ring with a pointer notch", "selection marker object"),
+    Picture("hud/edge_arrow_left", 64, 64, "yellow arrow pointing left, dark rim", "SteeredPlayerMarker"),
+    Picture("hud/edge_arrow_right", 64, 64, "yellow arrow pointing right, dark rim", "SteeredPlayerMarker"),
+    Picture("hud/edge_arrow_up", 64, 64, "yellow arrow pointing up, dark rim", "SteeredPlayerMarker"),
+    Picture("hud/edge_arrow_down", 64, 64, "yellow arrow pointing down, dark rim", "SteeredPlayerMarker"),
     // Minimap
     Picture("map", 218, 148, "top view of the pitch: striped grass, white lines, goals",
             "Camera_Script (minimap)"),

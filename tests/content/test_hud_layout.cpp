@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/gui.hpp"
+#include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "tests/content/scene_fixture.hpp"
@@ -80,6 +81,44 @@ TEST_F(HudLayoutTest, FitsEveryWindowFromTheFirstFrameOfTheChange) {
             EXPECT_FALSE(Overlap(score, pause));
         }
         EXPECT_FALSE(Overlap(bar, pause));
+    }
+}
+
+TEST_F(HudLayoutTest, TheRingStaysUnderTheSteeredPlayerAndAnArrowFindsHimOffScreen) {
+    Frames(2);
+    auto* ball = world.FindWithTag(touchline::tags::kBall)->GetComponent<touchline::Sphere>();
+    engine::GameObject* ring = world.FindWithTag(touchline::tags::kPlayerSelected);
+    auto* referee = world.FindWithTag(touchline::tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
+    engine::GameObject* him = world.FindGameObjectsWithTag(touchline::tags::kHomePlayer).back();
+    ball->inputPlayer = him;
+    // A restart: the ball selects no one and moves no ring, yet the ring follows him.
+    referee->state = touchline::InGameState::SAQUE_BANDA_APUNTANDO;
+    referee->timeToChangeState = 100.0f;
+    const char* arrows[] = {"hud/edge_arrow_left", "hud/edge_arrow_right", "hud/edge_arrow_up", "hud/edge_arrow_down"};
+    const auto arrowsDrawn = [&] {
+        int n = 0;
+        for (const char* a : arrows) {
+            n += world.gui().drawList().FindTexture(world.resources().Load<engine::Texture>(a)) != nullptr;
+        }
+        return n;
+    };
+    struct Where {
+        const char* name;
+        engine::Vec3 at;
+        int arrows;
+    };
+    const engine::Vec3 ballAt = ball->transform().position();
+    for (const Where& w : {Where{"near the ball", ballAt + engine::Vec3(2.0f, 0.0f, 0.0f), 0},
+                           Where{"far off behind the camera", engine::Vec3(30.0f, 0.0f, -50.0f), 1}}) {
+        SCOPED_TRACE(w.name);
+        him->transform().SetPosition(w.at);
+        Frames(1);
+        // Where he ran to in that frame.
+        const engine::Vec3 r = ring->transform().position();
+        const engine::Vec3 now = him->transform().position();
+        EXPECT_NEAR(r.x, now.x, 1e-4f);
+        EXPECT_NEAR(r.z, now.z, 1e-4f);
+        EXPECT_EQ(arrowsDrawn(), w.arrows);
     }
 }
 
