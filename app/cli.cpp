@@ -164,6 +164,9 @@ ParseResult ParsePlay(Args& args) {
             continue;
         } else if (opt == "--data-dir") {
             if (args.Value(opt, v, error)) cmd.dataDir = v;
+        } else if (opt == "--volume") {
+            float volume = 1.0f;
+            if (NumberOption(args, opt, volume, error, 0.0f, 1.0f)) cmd.volume = volume;
         } else if (opt == "--fps-cap") {
             int cap = 0;
             if (!args.Value(opt, v, error)) break;
@@ -205,6 +208,7 @@ usage:
   touchline [play] [options]           open the window and play a match
       --data-dir DIR        where the settings and the log live (default: the user's data folder)
       --fps-cap N           pictures a second, 30 or 60 (default 60; the choice is kept)
+      --volume F            master volume, 0 to 1 (default 1; the choice is kept; M mutes)
       and the match options below
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)

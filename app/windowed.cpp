@@ -17,6 +17,7 @@
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
+#include "game/presentation/sound_settings.hpp"
 
 namespace touchline::app {
 
@@ -44,6 +45,11 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     InGameState_Script::golden = store->GetInt("golden");
     cmd.match.ApplyToMenu();
     if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
+    if (cmd.volume) store->SetFloat(SoundSettings::kVolumeKey, *cmd.volume);
+    // Volume and mute hold in every scene.
+    engine::GameObject& sound = world.CreateObject("Sound Settings");
+    sound.AddComponent<SoundSettings>();
+    world.DontDestroyOnLoad(sound);
 
     engine::WindowOptions options;
     options.drawCap = store->GetInt(kFpsCapKey) == 30 ? 30 : 0;

@@ -122,6 +122,8 @@ inline constexpr std::array kAssets = {
     Sound("Whistle_Long", 1.2f, "referee's long whistle, trilled",
           "Sphere and InGameState_Script (kick-off)"),
     Sound("Acclaim_GetGoal", 3.0f, "crowd swell with shouts", "Goal_Script (goal cheer)"),
+    Sound("Crowd_Ambience", 8.0f, "low crowd murmur with far-off calls, loops seamlessly",
+          "CrowdAmbience (under the match)"),
     Sound("Ball_Touch", 0.12f, "short low thump with a click", "Player_Script (ball touch)"),
     Sound("Button_Back", 0.03f, "crisp tick", "Menu (click)"),
 };

@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/common/tags.hpp"
+#include "game/match/crowd_ambience.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "game/presentation/steered_player_marker.hpp"
 
@@ -119,6 +120,14 @@ void BuildSelectionMarker(engine::World& world, const MatchCore& core) {
 
 }  // namespace
 
+// The crowd's murmur under the match, on an object of its own.
+void BuildCrowd(engine::World& world, const MatchCore& core) {
+    engine::GameObject& crowd = world.CreateObject("Crowd");
+    auto& ambience = crowd.AddComponent<touchline::CrowdAmbience>();
+    ambience.source = &crowd.AddComponent<engine::AudioSource>();
+    ambience.ingame = core.referee;
+}
+
 MatchCore BuildCore(engine::World& world) {
     MatchCore core;
     core.font = world.resources().Load<engine::Font>("Fonts/Match");
@@ -140,6 +149,7 @@ MatchCore BuildCore(engine::World& world) {
     core.referee->center = &centre;
     core.ball->ingame = core.referee;
     core.ball->inGame = core.referee;
+    BuildCrowd(world, core);
 
     auto& follow = core.camera->AddComponent<touchline::Camera_Script>();
     follow.target = core.ballObject;

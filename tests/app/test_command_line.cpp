@@ -77,6 +77,14 @@ TEST(CommandLine, FpsCapTakesThirtyOrSixtyAndIsUnsetByDefault) {
     }
 }
 
+TEST(CommandLine, VolumeTakesZeroToOne) {
+    const app::ParseResult quiet = Parse({"play", "--volume", "0.25"});
+    ASSERT_TRUE(quiet.command.has_value()) << quiet.error;
+    EXPECT_FLOAT_EQ(std::get<app::PlayCommand>(*quiet.command).volume.value_or(-1.0f), 0.25f);
+    const app::ParseResult loud = Parse({"play", "--volume", "2"});
+    EXPECT_EQ(loud.error, "--volume takes a number from 0 to 1, not \"2\"");
+}
+
 TEST(CommandLine, HelpSaysTheDefaults) {
     const std::string help = app::HelpText();
     for (const char* text : {"(default 1)", "(default 0)", "(default 120)", "(default 1280x720)",
