@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <type_traits>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace touchline::app {

@@ -18,12 +18,11 @@ double MatchStats::homePossessionShare() const {
 }
 
 const char* MatchStateInWords(int state) {
-    static constexpr const char* kWords[] = {
-        "open play",         "kick-off",           "goal",
-        "throw-in set-up",   "throw-in, aiming",   "throw-in, throwing",
-        "throw-in, taken",   "corner set-up",      "corner, aiming",
-        "corner, run-up",    "corner, kicking",    "corner, taken",
-        "goal kick set-up",  "goal kick, run-up",  "goal kick, kicking"};
+    static constexpr const char* kWords[] = {"open play",        "kick-off",          "goal",
+                                             "throw-in set-up",  "throw-in, aiming",  "throw-in, throwing",
+                                             "throw-in, taken",  "corner set-up",     "corner, aiming",
+                                             "corner, run-up",   "corner, kicking",   "corner, taken",
+                                             "goal kick set-up", "goal kick, run-up", "goal kick, kicking"};
     return state >= 0 && state < static_cast<int>(std::size(kWords)) ? kWords[state] : "unknown";
 }
 
@@ -97,7 +96,8 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
             case InGameState::KICK_OFF: kind = "kick_off"; ++stats_.kickOffs; break;
             default: break;
         }
-        if (state == InGameState::SAQUE_BANDA || state == InGameState::CORNER || state == InGameState::SAQUE_PUERTA) {
+        if (state == InGameState::SAQUE_BANDA || state == InGameState::CORNER ||
+            state == InGameState::SAQUE_PUERTA) {
             // Out of play: a pass or shot on its way is over.
             passBy_ = Side::None;
             SettleShot(false);
@@ -190,7 +190,8 @@ void MatchObserver::ObserveBall(engine::World& world) {
         passBy_ = Side::None;
         // The shooter's own keeper or a team-mate picking it up, or anyone outfield: the shot is
         // over without reaching the goal (the other keeper's catch was counted as he made it).
-        if (side != Side::None && !owner->CompareTag(tags::kHomeKeeper) && !owner->CompareTag(tags::kAwayKeeper)) {
+        if (side != Side::None && !owner->CompareTag(tags::kHomeKeeper) &&
+            !owner->CompareTag(tags::kAwayKeeper)) {
             SettleShot(false);
         }
     }

@@ -38,7 +38,7 @@ struct MatchStats {
     std::int64_t homePossessionFrames = 0;
     std::int64_t awayPossessionFrames = 0;
     double longestDeadBallSeconds = 0.0;  // longest stretch out of open play, goals aside
-    std::string longestDeadBallState;  // in words, such as "corner, aiming"
+    std::string longestDeadBallState;     // in words, such as "corner, aiming"
     bool resultShown = false;
 
     double homePossessionShare() const;

@@ -90,28 +90,32 @@ std::string FormatSummary(const SimOptions& options, const SimResult& r) {
     const auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    const auto percent = [](double share) { return std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "%"; };
+    const auto percent = [](double share) {
+        return std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "%";
+    };
     std::ostringstream out;
     out << "seed " << options.seed << ": home " << s.goalsHome << " - " << s.goalsAway << " away ("
         << (s.goalsHome > s.goalsAway ? "home win" : s.goalsHome < s.goalsAway ? "away win" : "tie") << ")\n";
     out << "restarts: " << count(s.kickOffs, "kick-off", "kick-offs") << " (the opening one too), "
         << count(s.throwIns, "throw-in", "throw-ins") << ", " << count(s.corners, "corner", "corners") << ", "
         << count(s.goalKicks, "goal kick", "goal kicks") << "\n";
-    out << "keepers: " << count(s.saves, "catch", "catches") << ", " << count(s.dives, "dive", "dives") << "\n";
+    out << "keepers: " << count(s.saves, "catch", "catches") << ", " << count(s.dives, "dive", "dives")
+        << "\n";
     out << "play: " << count(s.passes, "pass", "passes");
     if (s.passes > 0) {
         out << " (" << s.passesCompleted << " reached a team-mate, "
             << percent(static_cast<double>(s.passesCompleted) / s.passes) << ")";
     }
     out << ", " << count(s.shots, "shot", "shots") << " (" << s.shotsOnTarget << " on target), "
-        << count(s.tackles, "tackle", "tackles") << ", possession " << percent(s.homePossessionShare()) << " home\n";
+        << count(s.tackles, "tackle", "tackles") << ", possession " << percent(s.homePossessionShare())
+        << " home\n";
     if (s.longestDeadBallSeconds > 0.0) {
         out << "longest time out of play: " << std::fixed << std::setprecision(1) << s.longestDeadBallSeconds
             << " s (" << s.longestDeadBallState << ")\n";
     }
     const double fps = r.wallSeconds > 0.0 ? static_cast<double>(r.frames) / r.wallSeconds : 0.0;
-    out << std::fixed << std::setprecision(1) << r.frames << " frames, " << r.simulatedSeconds << " s of play in "
-        << r.wallSeconds << " s (" << static_cast<long long>(fps) << " frames a second)"
+    out << std::fixed << std::setprecision(1) << r.frames << " frames, " << r.simulatedSeconds
+        << " s of play in " << r.wallSeconds << " s (" << static_cast<long long>(fps) << " frames a second)"
         << (r.reachedResultScreen ? ", ended on the result screen"
             : r.leftMatch         ? ", left the match"
                                   : ", stopped at the frame limit")

@@ -89,10 +89,18 @@ void EdgeArrow(Canvas& c, Vec toward) {
     c.Fill(arrow, Hex(0xFFD23F));
 }
 
-void EdgeArrowLeft(Canvas& c) { EdgeArrow(c, {-1.0f, 0.0f}); }
-void EdgeArrowRight(Canvas& c) { EdgeArrow(c, {1.0f, 0.0f}); }
-void EdgeArrowUp(Canvas& c) { EdgeArrow(c, {0.0f, -1.0f}); }
-void EdgeArrowDown(Canvas& c) { EdgeArrow(c, {0.0f, 1.0f}); }
+void EdgeArrowLeft(Canvas& c) {
+    EdgeArrow(c, {-1.0f, 0.0f});
+}
+void EdgeArrowRight(Canvas& c) {
+    EdgeArrow(c, {1.0f, 0.0f});
+}
+void EdgeArrowUp(Canvas& c) {
+    EdgeArrow(c, {0.0f, -1.0f});
+}
+void EdgeArrowDown(Canvas& c) {
+    EdgeArrow(c, {0.0f, 1.0f});
+}
 
 constexpr std::array kRecipes = {
     PictureRecipe{"score", ScoreBar},

@@ -1,5 +1,6 @@
 // The game's sounds, synthesised: the referee's whistle, the goal cheer, the crowd's murmur under
-// the match, the ball touch and the menu click. Each fills a buffer of the manifest's length and is normalised to a set peak.
+// the match, the ball touch and the menu click. Each fills a buffer of the manifest's length and is
+// normalised to a set peak.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
 #include "game/common/tags.hpp"
-#include "game/presentation/camera_script.hpp"
 #include "game/host/called.hpp"
 #include "game/host/communicator.hpp"
+#include "game/presentation/camera_script.hpp"
 
 namespace content::match {
 
@@ -107,7 +107,8 @@ void BuildControls(engine::World& world, const MatchCore& core) {
     camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
     camera->mapClearRight = -kPassButton.x + kMapMargin;
     core.referee->scorer_local = &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
-    engine::GuiText& away = ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {0, -16, 0});
+    engine::GuiText& away =
+        ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {0, -16, 0});
     core.referee->scorer_visiting = &away;
     away.gameObject().AddComponent<AwayScoreBesidePauseIcon>().label = &away;
     BuildHostReceiver(world);

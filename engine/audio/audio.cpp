@@ -13,7 +13,8 @@ int RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
 }
 
 void RecordingAudioDevice::SetVoiceVolume(int voice, float volume) {
-    if (voice >= 0 && voice < static_cast<int>(played_.size())) played_[static_cast<std::size_t>(voice)].volume = volume;
+    if (voice >= 0 && voice < static_cast<int>(played_.size()))
+        played_[static_cast<std::size_t>(voice)].volume = volume;
 }
 
 Audio::Audio() {

@@ -16,14 +16,17 @@ constexpr double kStallSeconds = 0.25;
 // display a hair slower than the game rate never builds up a lead.
 constexpr double kDriftCorrection = 0.02;
 
-int RoundedAtLeastOne(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
+int RoundedAtLeastOne(double value) {
+    return std::max(1, static_cast<int>(std::lround(value)));
+}
 
 }  // namespace
 
 FramePacer::FramePacer(FrameClock& clock, const PacerSettings& settings)
     : clock_(clock), frameSeconds_(1.0 / settings.gameRate) {
-    const double pictureRate =
-        settings.drawCap > 0 ? std::min(static_cast<double>(settings.drawCap), settings.gameRate) : settings.gameRate;
+    const double pictureRate = settings.drawCap > 0
+                                   ? std::min(static_cast<double>(settings.drawCap), settings.gameRate)
+                                   : settings.gameRate;
     drawEvery_ = RoundedAtLeastOne(settings.gameRate / pictureRate);
     idleDrawEvery_ = std::max(drawEvery_, RoundedAtLeastOne(settings.gameRate / kIdleDrawRate));
     if (settings.vsyncAvailable && settings.displayHz > 0.0) {
@@ -100,6 +103,8 @@ void FramePacer::WaitUntil(double deadline, bool idle) {
     }
 }
 
-void FramePacer::Presented() { lastPresent_ = clock_.Now(); }
+void FramePacer::Presented() {
+    lastPresent_ = clock_.Now();
+}
 
 }  // namespace engine

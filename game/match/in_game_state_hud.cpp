@@ -92,14 +92,16 @@ void InGameState_Script::DrawResultScreen() {
     engine::GuiStyle hint = style;
     hint.fontSize = 15;
     hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
-    gui.Label({start.x, start.y + start.height - 18.0f, start.width, 16.0f}, pauseflag != 0 ? "Enter / P" : "Enter",
-              hint);
+    gui.Label({start.x, start.y + start.height - 18.0f, start.width, 16.0f},
+              pauseflag != 0 ? "Enter / P" : "Enter", hint);
     gui.Label({quit.x, quit.y + quit.height - 18.0f, quit.width, 16.0f}, "Esc", hint);
 }
 
 // Only a match in play pauses: at full time there is nothing to pause, and pausing there would
 // turn the result into a pause card over a frozen pitch.
-bool InGameState_Script::CanPause() const { return pauseflag == 0 && Goal_Script::statefalg == 0; }
+bool InGameState_Script::CanPause() const {
+    return pauseflag == 0 && Goal_Script::statefalg == 0;
+}
 
 void InGameState_Script::Pause() {
     Goal_Script::statefalg = kResultScreenFrom;
@@ -119,8 +121,9 @@ void InGameState_Script::HandleScreenKeys() {
     const engine::Input& input = world().input();
     using engine::KeyCode;
     if (Goal_Script::statefalg >= kResultScreenFrom) {
-        const bool resume = input.GetKeyDown(KeyCode::Return) ||
-                            (pauseflag != 0 && (input.GetKeyDown(KeyCode::P) || input.GetKeyDown(KeyCode::Space)));
+        const bool resume =
+            input.GetKeyDown(KeyCode::Return) ||
+            (pauseflag != 0 && (input.GetKeyDown(KeyCode::P) || input.GetKeyDown(KeyCode::Space)));
         if (resume) {
             PressStart();
         } else if (input.GetKeyDown(KeyCode::Escape)) {

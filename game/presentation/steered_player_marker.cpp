@@ -10,7 +10,8 @@
 
 namespace touchline {
 
-std::optional<SteeredPlayerMarker::EdgeArrow> SteeredPlayerMarker::ArrowFor(Vec3 p, float width, float height) {
+std::optional<SteeredPlayerMarker::EdgeArrow> SteeredPlayerMarker::ArrowFor(Vec3 p, float width,
+                                                                            float height) {
     const bool inFront = p.z > 0.0f;
     if (inFront && p.x >= 0.0f && p.x <= width && p.y >= 0.0f && p.y <= height) return std::nullopt;
     const Vec2 centre{width * 0.5f, height * 0.5f};
@@ -29,8 +30,9 @@ std::optional<SteeredPlayerMarker::EdgeArrow> SteeredPlayerMarker::ArrowFor(Vec3
 
 void SteeredPlayerMarker::Start() {
     engine::Resources& res = world().resources();
-    arrows = {res.Load<engine::Texture>("hud/edge_arrow_left"), res.Load<engine::Texture>("hud/edge_arrow_right"),
-              res.Load<engine::Texture>("hud/edge_arrow_up"), res.Load<engine::Texture>("hud/edge_arrow_down")};
+    arrows = {
+        res.Load<engine::Texture>("hud/edge_arrow_left"), res.Load<engine::Texture>("hud/edge_arrow_right"),
+        res.Load<engine::Texture>("hud/edge_arrow_up"), res.Load<engine::Texture>("hud/edge_arrow_down")};
 }
 
 void SteeredPlayerMarker::LateUpdate() {
@@ -46,9 +48,10 @@ void SteeredPlayerMarker::OnGUI() {
     const engine::GameObject* steered = sphere->inputPlayer.get();
     const engine::Camera* camera = engine::Camera::Main(world());
     if (steered == nullptr || camera == nullptr) return;
-    const Vec3 p = camera->WorldToScreenPoint(steered->transform().position() + Vec3(0.0f, kBodyHeight, 0.0f));
-    const auto arrow = ArrowFor(p, static_cast<float>(world().screen().width),
-                                static_cast<float>(world().screen().height));
+    const Vec3 p =
+        camera->WorldToScreenPoint(steered->transform().position() + Vec3(0.0f, kBodyHeight, 0.0f));
+    const auto arrow =
+        ArrowFor(p, static_cast<float>(world().screen().width), static_cast<float>(world().screen().height));
     if (arrow) world().gui().DrawTexture(arrow->rect, arrows[arrow->side]);
 }
 

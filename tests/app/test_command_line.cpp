@@ -27,8 +27,8 @@ const sim::MatchSetup* SetupOf(const app::ParseResult& r) {
 TEST(CommandLine, PlayAndSimTakeTheSameMatchOptions) {
     for (const std::string word : {"play", "sim"}) {
         SCOPED_TRACE(word);
-        const app::ParseResult r = Parse({word, "--match-length", "0.5", "--difficulty", "1", "--formation", "7",
-                                          "--home", "3", "--away", "2"});
+        const app::ParseResult r = Parse({word, "--match-length", "0.5", "--difficulty", "1", "--formation",
+                                          "7", "--home", "3", "--away", "2"});
         const sim::MatchSetup* m = SetupOf(r);
         ASSERT_NE(m, nullptr) << r.error;
         EXPECT_FLOAT_EQ(m->timerate, 0.5f);

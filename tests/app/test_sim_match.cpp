@@ -177,9 +177,9 @@ TEST(SimSummary, SpeaksPlainly) {
     r.stats.longestDeadBallSeconds = 4.25;
     r.stats.longestDeadBallState = sim::MatchStateInWords(InGameState::CORNER_APUNTANDO);
     const std::string text = sim::FormatSummary(options, r);
-    for (const char* words : {"1 kick-off (the opening one too)", "1 throw-in,", "2 corners", "1 goal kick",
-                              "4 passes (3 reached a team-mate, 75%)", "2 shots (1 on target)",
-                              "4.2 s (corner, aiming)"}) {
+    for (const char* words :
+         {"1 kick-off (the opening one too)", "1 throw-in,", "2 corners", "1 goal kick",
+          "4 passes (3 reached a team-mate, 75%)", "2 shots (1 on target)", "4.2 s (corner, aiming)"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
     }
 }

@@ -26,7 +26,8 @@ bool Inside(const ScreenRect& r, const engine::Screen& s) {
 class HudLayoutTest : public MatchSceneTest {
 protected:
     const engine::DrawCommand& Drawn(const char* texture) {
-        const engine::DrawCommand* c = world.gui().drawList().FindTexture(world.resources().Load<engine::Texture>(texture));
+        const engine::DrawCommand* c =
+            world.gui().drawList().FindTexture(world.resources().Load<engine::Texture>(texture));
         EXPECT_NE(c, nullptr) << texture;
         static const engine::DrawCommand none;
         return c ? *c : none;
@@ -36,7 +37,8 @@ protected:
     ScreenRect ScoreBox(const engine::DrawCommand& label) {
         const float width = 0.7f * static_cast<float>(label.fontSize) * static_cast<float>(label.text.size());
         const bool right = label.alignment == engine::TextAnchor::UpperRight;
-        return {right ? label.rect.x - width : label.rect.x, label.rect.y, width, static_cast<float>(label.fontSize)};
+        return {right ? label.rect.x - width : label.rect.x, label.rect.y, width,
+                static_cast<float>(label.fontSize)};
     }
     const engine::DrawCommand* Score(bool away) {
         const engine::DrawCommand* found = nullptr;
@@ -49,12 +51,18 @@ protected:
 };
 
 TEST_F(HudLayoutTest, FitsEveryWindowFromTheFirstFrameOfTheChange) {
-    auto* referee = world.FindWithTag(touchline::tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
+    auto* referee =
+        world.FindWithTag(touchline::tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
     referee->score_local = 10;
     referee->score_visiting = 10;
     Frames(2);
-    for (const engine::Screen size : {engine::Screen{1280, 720}, {1920, 1080}, {2560, 1440}, {1024, 768}, {800, 600},
-                                      {2400, 1080}, {800, 480}}) {
+    for (const engine::Screen size : {engine::Screen{1280, 720},
+                                      {1920, 1080},
+                                      {2560, 1440},
+                                      {1024, 768},
+                                      {800, 600},
+                                      {2400, 1080},
+                                      {800, 480}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         world.screen() = size;
         Frames(1);  // the frame of the change
@@ -88,13 +96,15 @@ TEST_F(HudLayoutTest, TheRingStaysUnderTheSteeredPlayerAndAnArrowFindsHimOffScre
     Frames(2);
     auto* ball = world.FindWithTag(touchline::tags::kBall)->GetComponent<touchline::Sphere>();
     engine::GameObject* ring = world.FindWithTag(touchline::tags::kPlayerSelected);
-    auto* referee = world.FindWithTag(touchline::tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
+    auto* referee =
+        world.FindWithTag(touchline::tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
     engine::GameObject* him = world.FindGameObjectsWithTag(touchline::tags::kHomePlayer).back();
     ball->inputPlayer = him;
     // A restart: the ball selects no one and moves no ring, yet the ring follows him.
     referee->state = touchline::InGameState::SAQUE_BANDA_APUNTANDO;
     referee->timeToChangeState = 100.0f;
-    const char* arrows[] = {"hud/edge_arrow_left", "hud/edge_arrow_right", "hud/edge_arrow_up", "hud/edge_arrow_down"};
+    const char* arrows[] = {"hud/edge_arrow_left", "hud/edge_arrow_right", "hud/edge_arrow_up",
+                            "hud/edge_arrow_down"};
     const auto arrowsDrawn = [&] {
         int n = 0;
         for (const char* a : arrows) {

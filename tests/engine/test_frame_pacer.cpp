@@ -30,11 +30,11 @@ public:
 };
 
 struct Display {
-    double hz = 60.0;           // real refresh
-    double reportedHz = 60.0;   // what the system says it is
-    bool vsync = true;          // a swap interval is offered
+    double hz = 60.0;          // real refresh
+    double reportedHz = 60.0;  // what the system says it is
+    bool vsync = true;         // a swap interval is offered
     bool honoursInterval = true;
-    bool forcesVsync = false;   // waits for a refresh even when asked not to
+    bool forcesVsync = false;  // waits for a refresh even when asked not to
     double drawSeconds = 0.002;
 
     // Presents a picture: rendering, then the wait for the refresh the swap interval asks for.
@@ -55,8 +55,8 @@ struct LoopResult {
 };
 
 // Runs the loop for `seconds` of fake time; each game frame costs `frameCost`.
-LoopResult Loop(FramePacer& pacer, FakeClock& clock, const Display& display, double seconds, bool idle = false,
-         double frameCost = 0.0003) {
+LoopResult Loop(FramePacer& pacer, FakeClock& clock, const Display& display, double seconds,
+                bool idle = false, double frameCost = 0.0003) {
     LoopResult run;
     const double start = clock.now;
     while (clock.now - start < seconds) {
@@ -86,8 +86,8 @@ TEST(FramePacer, SixtyGameFramesASecondOnAnyDisplay) {
         std::string name;
         Display display;
         int drawCap;
-        bool locks;        // expected to ride on the display's refresh
-        double pictures;   // pictures a second, roughly
+        bool locks;       // expected to ride on the display's refresh
+        double pictures;  // pictures a second, roughly
     };
     const Case cases[] = {
         {"60 Hz with vsync", {}, 0, true, 60},

@@ -5,9 +5,9 @@
 
 #include "engine/backend/sdl_gles/window_backend.hpp"
 #include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
 #include "engine/loop/frame_clock.hpp"
 #include "engine/loop/frame_pacer.hpp"
-#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -20,8 +20,8 @@ int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idl
         int swapInterval = pacer.swapInterval();
         window.SetSwapInterval(swapInterval);
         world.log().Info(pacer.lockedToDisplay()
-                            ? "frames paced by the display, swap interval " + std::to_string(swapInterval)
-                            : std::string("frames paced by the clock"));
+                             ? "frames paced by the display, swap interval " + std::to_string(swapInterval)
+                             : std::string("frames paced by the clock"));
         while (backend.PumpEvents()) {
             // A still screen is drawn slowly, but at once when the player does something.
             const bool still = window.minimised() || (idle && idle() && !backend.inputArrived());

@@ -70,7 +70,8 @@ void MixerAudioDevice::SetVoiceVolume(int voice, float volume) {
 void MixerAudioDevice::SetMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
     if (!open_) return;
-    for (const auto& [voice, own] : voiceVolume_) Mix_Volume(voice, static_cast<int>(own * master_ * MIX_MAX_VOLUME));
+    for (const auto& [voice, own] : voiceVolume_)
+        Mix_Volume(voice, static_cast<int>(own * master_ * MIX_MAX_VOLUME));
 }
 
 int MixerAudioDevice::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }

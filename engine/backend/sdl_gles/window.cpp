@@ -87,7 +87,8 @@ bool Window::minimised() const {
 void Window::KeepLandscape() {
     if (!keepLandscape_ || fullscreen()) return;
     const PixelSize now = pointSize();
-    const int width = std::max({now.width, kMinWidth, static_cast<int>(static_cast<float>(now.height) / kMaxAspect)});
+    const int width =
+        std::max({now.width, kMinWidth, static_cast<int>(static_cast<float>(now.height) / kMaxAspect)});
     const int height = std::max(now.height, kMinHeight);
     if (width != now.width || height != now.height) SDL_SetWindowSize(window_, width, height);
 }

@@ -212,16 +212,17 @@ TEST_P(ScreenKeyTest, WorksTheButtons) {
 }
 
 using engine::KeyCode;
-INSTANTIATE_TEST_SUITE_P(Cases, ScreenKeyTest,
-                         ::testing::Values(ScreenKeyCase{"PResumesAPause", true, KeyCode::P, true, false},
-                                           ScreenKeyCase{"EnterResumesAPause", true, KeyCode::Return, true, false},
-                                           ScreenKeyCase{"SpaceResumesAPause", true, KeyCode::Space, true, false},
-                                           ScreenKeyCase{"EscapeQuitsFromAPause", true, KeyCode::Escape, false, true},
-                                           ScreenKeyCase{"EnterPlaysAgain", false, KeyCode::Return, true, false},
-                                           ScreenKeyCase{"EscapeQuitsAtFullTime", false, KeyCode::Escape, false, true},
-                                           ScreenKeyCase{"SpaceNotAtFullTime", false, KeyCode::Space, false, false},
-                                           ScreenKeyCase{"PNotAtFullTime", false, KeyCode::P, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenKeyTest,
+    ::testing::Values(ScreenKeyCase{"PResumesAPause", true, KeyCode::P, true, false},
+                      ScreenKeyCase{"EnterResumesAPause", true, KeyCode::Return, true, false},
+                      ScreenKeyCase{"SpaceResumesAPause", true, KeyCode::Space, true, false},
+                      ScreenKeyCase{"EscapeQuitsFromAPause", true, KeyCode::Escape, false, true},
+                      ScreenKeyCase{"EnterPlaysAgain", false, KeyCode::Return, true, false},
+                      ScreenKeyCase{"EscapeQuitsAtFullTime", false, KeyCode::Escape, false, true},
+                      ScreenKeyCase{"SpaceNotAtFullTime", false, KeyCode::Space, false, false},
+                      ScreenKeyCase{"PNotAtFullTime", false, KeyCode::P, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchHudTest, ThePauseKeyPausesOnceNotOnAndOffInOneFrame) {
     Frame();

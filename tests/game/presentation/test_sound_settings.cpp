@@ -38,10 +38,8 @@ TEST_F(SoundSettingsTest, TheSavedVolumeAppliesAndAbsentMeansFull) {
         float master;
     };
     const Case cases[] = {
-        {"nothing saved", false, 0.0f, 0, 1.0f},
-        {"a saved volume", true, 0.4f, 0, 0.4f},
-        {"saved silent", true, 0.0f, 0, 0.0f},
-        {"muted", true, 0.8f, 1, 0.0f},
+        {"nothing saved", false, 0.0f, 0, 1.0f},   {"a saved volume", true, 0.4f, 0, 0.4f},
+        {"saved silent", true, 0.0f, 0, 0.0f},     {"muted", true, 0.8f, 1, 0.0f},
         {"too loud is full", true, 3.0f, 0, 1.0f},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,11 @@ TEST(SteeredPlayerMarker, ArrowSitsOnTheEdgeTowardsHim) {
         {"far left", {-2000, 360, 20}, true, Marker::kLeft, {in, 360}},
         {"right", {1500, 360, 20}, true, Marker::kRight, {W - in, 360}},
         {"above", {640, 900, 20}, true, Marker::kUp, {640, in}},
-        {"below and a little left", {540, -300, 20}, true, Marker::kDown, {640 - 100 * (360 - in) / 660, H - in}},
+        {"below and a little left",
+         {540, -300, 20},
+         true,
+         Marker::kDown,
+         {640 - 100 * (360 - in) / 660, H - in}},
         {"behind the camera, mirrored", {640, 900, -5}, true, Marker::kDown, {640, H - in}},
         {"behind, right in the middle", {640, 360, -5}, true, Marker::kDown, {640, H - in}},
     };
