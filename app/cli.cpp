@@ -1,9 +1,11 @@
 #include "app/cli.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/option_checks.hpp"
@@ -41,19 +43,56 @@ private:
     std::size_t next_ = 0;
 };
 
+// A number as people write it: 0, 0.5, 1, never 0.000000.
+template <class T>
+std::string Plain(T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        return text;
+    } else {
+        return std::to_string(value);
+    }
+}
+
 template <class T>
 bool NumberOption(Args& args, std::string_view option, T& out, std::string& error, T lo, T hi) {
     std::string_view v;
     if (!args.Value(option, v, error)) return false;
-    if (!ParseNumber(v, out) ||
-        !FiniteInRange(static_cast<double>(out), static_cast<double>(lo), static_cast<double>(hi))) {
-        std::ostringstream range;
-        range << +lo << " to " << +hi;  // unary plus: small integer types print as numbers
-        error =
-            std::string(option) + " takes a number from " + range.str() + ", not \"" + std::string(v) + "\"";
+    T parsed{};
+    if (!ParseNumber(v, parsed) ||
+        !FiniteInRange(static_cast<double>(parsed), static_cast<double>(lo), static_cast<double>(hi))) {
+        error = std::string(option) + " takes a number from " + Plain(lo) + " to " + Plain(hi) + ", not \"" +
+                std::string(v) + "\"";
         return false;
     }
+    out = parsed;
     return true;
+}
+
+// The options that set up the match, shared by play and sim. False when `opt` is none of them.
+bool MatchOption(Args& args, std::string_view opt, sim::MatchSetup& m, std::string& error) {
+    if (opt == "--match-length") {
+        NumberOption(args, opt, m.timerate, error, 0.0f, 1.0f);
+        return true;
+    }
+    if (opt == "--difficulty") {
+        NumberOption(args, opt, m.difficulty, error, 0.0f, 1.0f);
+        return true;
+    }
+    if (opt == "--formation") {
+        NumberOption(args, opt, m.formation, error, 0, 7);
+        return true;
+    }
+    if (opt == "--home") {
+        NumberOption(args, opt, m.home, error, 0, 3);
+        return true;
+    }
+    if (opt == "--away") {
+        NumberOption(args, opt, m.away, error, 0, 3);
+        return true;
+    }
+    return false;
 }
 
 ParseResult ParseSim(Args& args) {
@@ -63,18 +102,10 @@ ParseResult ParseSim(Args& args) {
     while (!args.Done() && error.empty()) {
         const std::string_view opt = args.Take();
         std::string_view v;
-        if (opt == "--seed") {
+        if (MatchOption(args, opt, o, error)) {
+            continue;
+        } else if (opt == "--seed") {
             NumberOption<std::uint32_t>(args, opt, o.seed, error, 0u, 0xffffffffu);
-        } else if (opt == "--match-length") {
-            NumberOption(args, opt, o.timerate, error, 0.0f, 1.0f);
-        } else if (opt == "--difficulty") {
-            NumberOption(args, opt, o.difficulty, error, 0.0f, 1.0f);
-        } else if (opt == "--formation") {
-            NumberOption(args, opt, o.formation, error, 0, 7);
-        } else if (opt == "--home") {
-            NumberOption(args, opt, o.home, error, 0, 3);
-        } else if (opt == "--away") {
-            NumberOption(args, opt, o.away, error, 0, 3);
         } else if (opt == "--frames") {
             NumberOption<std::uint64_t>(args, opt, o.frameLimit, error, 1u, 100000000u);
         } else if (opt == "--events") {
@@ -132,9 +163,22 @@ ParseResult ParsePlay(Args& args) {
     while (!args.Done() && error.empty()) {
         const std::string_view opt = args.Take();
         std::string_view v;
-        if (opt == "--data-dir") {
+        if (MatchOption(args, opt, cmd.match, error)) {
+            continue;
+        } else if (opt == "--data-dir") {
             if (args.Value(opt, v, error)) error = DataDirProblem(v);
             cmd.dataDir = v;
+        } else if (opt == "--volume") {
+            float volume = 1.0f;
+            if (NumberOption(args, opt, volume, error, 0.0f, 1.0f)) cmd.volume = volume;
+        } else if (opt == "--fps-cap") {
+            int cap = 0;
+            if (!args.Value(opt, v, error)) break;
+            if (!ParseNumber(v, cap) || (cap != 30 && cap != 60)) {
+                error = "--fps-cap takes 30 or 60, not \"" + std::string(v) + "\"";
+            } else {
+                cmd.fpsCap = cap;
+            }
         } else {
             error = "unknown option \"" + std::string(opt) + "\"";
         }
@@ -165,26 +209,37 @@ const char* HelpText() {
     return R"(Touchline: a match of soccer against the computer.
 
 usage:
-  touchline [play] [--data-dir DIR]    open the window and play a match
+  touchline [play] [options]           open the window and play a match
+      --data-dir DIR        where the settings and the log live (default: the user's data folder)
+      --fps-cap N           pictures a second, 30 or 60 (default 60; the choice is kept)
+      --volume F            master volume, 0 to 1 (default 1; the choice is kept; M mutes)
+      and the match options below
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)
-      --match-length F      match-length setting, 0 to 1 (clock starts at 300 + F x 200)
-      --difficulty F        0 to 1 (the computer side runs at 0.5 + 0.5 x F)
-      --formation N         home formation, 0 to 7
-      --home N              home team 0-3: Australia, Brazil, Argentina, England
-      --away N              opponent 0-3: Germany, France, Mexico, Spain
       --driver WHO          autopilot (default: steers the home side through the controls) or none
-      --events FILE         write the event log as JSON lines
-      --frames N            stop after N frames at the latest
-      --log FILE            write the game's own log
-  touchline shot --frames N --size WxH --out FILE.png [--seed N]
-                                       render N frames of a scripted match, save the last
+      --events FILE         write the event log as JSON lines (default: none)
+      --frames N            stop after N frames at the latest (default 54000, 15 minutes)
+      --log FILE            write the game's own log (default: none)
+      and the match options below
+  touchline shot [options]             render a scripted match, save its last frame
+      --frames N            frames to run, 1 to 1000000 (default 120)
+      --size WxH            picture size (default 1280x720)
+      --out FILE.png        where to save it (default touchline.png)
+      --seed N              random seed (default 1)
   touchline --help                     this text
 
+match options (play and sim):
+      --match-length F      0 to 1 (default 0): the clock starts at 300 + F x 200 seconds
+      --difficulty F        0 to 1 (default 0): the computer side runs at 0.5 + 0.5 x F
+      --formation N         home formation, 0 to 7 (default 0)
+      --home N              home team, 0 to 3 (default 0): Australia, Brazil, Argentina, England
+      --away N              opponent, 0 to 3 (default 0): Germany, France, Mexico, Spain
+
 controls: arrows or WASD steer; Space passes (and takes throw-ins and corners); Left Control
-shoots (hold longer for more power); P pauses; Escape leaves the match; F11 or Alt+Enter toggles
-full screen; the mouse works the on-screen stick and buttons; a gamepad's left stick steers, A
-passes, B or X shoots, Start pauses.
+shoots (hold longer for more power); P pauses, and P, Enter or Space resume; on the pause and
+result screens Enter is START and Escape is QUIT; Escape in play leaves the match; M mutes;
+F11 or Alt+Enter toggles full screen; the mouse works the on-screen stick and buttons; a
+gamepad's left stick steers, A passes, B or X shoots, Start pauses.
 )";
 }
 

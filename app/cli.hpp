@@ -10,6 +10,11 @@ namespace touchline::app {
 
 struct PlayCommand {
     std::string dataDir;  // empty: the user's data directory
+    sim::MatchSetup match;
+    // Pictures a second at most, 30 or 60; unset: the saved setting.
+    std::optional<int> fpsCap;
+    // Master volume, 0 to 1; unset: the saved setting.
+    std::optional<float> volume;
 };
 
 struct SimCommand {

@@ -22,7 +22,9 @@
 #include "engine/store/store.hpp"
 #include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
+#include "game/presentation/sound_settings.hpp"
 
 namespace touchline::app {
 
@@ -30,6 +32,8 @@ namespace {
 constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
+// The player's drawing cap, 30 or 60 pictures a second (absent: 60).
+constexpr const char* kFpsCapKey = "fps_cap";
 }  // namespace
 
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
@@ -49,15 +53,28 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     }
     world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
     // Until the front end exists, the match starts with the saved gold and the default teams.
+    // Until the front end exists, the match starts with the saved gold and the chosen teams.
     InGameState_Script::golden = store->GetInt("golden");
+    cmd.match.ApplyToMenu();
+    if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
+    if (cmd.volume) store->SetFloat(SoundSettings::kVolumeKey, *cmd.volume);
+    // Volume and mute hold in every scene.
+    engine::GameObject& sound = world.CreateObject("Sound Settings");
+    sound.AddComponent<SoundSettings>();
+    world.DontDestroyOnLoad(sound);
 
     engine::WindowOptions options;
+    options.drawCap = store->GetInt(kFpsCapKey) == 30 ? 30 : 0;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     world.scenes().LoadScene(kMatchScene);
-    const int status = engine::RunWindowed(world, options);
+    // A paused or finished match, or the menu, hardly moves: no need for a fast picture.
+    const auto idle = [&world] {
+        return world.scenes().activeScene() != kMatchScene || Goal_Script::statefalg != 0;
+    };
+    const int status = engine::RunWindowed(world, options, idle);
     world.log().Flush();
     if (status != 0)
         std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());

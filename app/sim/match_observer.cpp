@@ -1,5 +1,7 @@
 #include "app/sim/match_observer.hpp"
 
+#include <iterator>
+
 #include "engine/core/game_object.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
@@ -13,6 +15,28 @@ namespace touchline::sim {
 double MatchStats::homePossessionShare() const {
     const auto total = homePossessionFrames + awayPossessionFrames;
     return total > 0 ? static_cast<double>(homePossessionFrames) / static_cast<double>(total) : 0.5;
+}
+
+const char* MatchStateInWords(int state) {
+    static constexpr const char* kWords[] = {"open play",        "kick-off",          "goal",
+                                             "throw-in set-up",  "throw-in, aiming",  "throw-in, throwing",
+                                             "throw-in, taken",  "corner set-up",     "corner, aiming",
+                                             "corner, run-up",   "corner, kicking",   "corner, taken",
+                                             "goal kick set-up", "goal kick, run-up", "goal kick, kicking"};
+    return state >= 0 && state < static_cast<int>(std::size(kWords)) ? kWords[state] : "unknown";
+}
+
+MatchObserver::Side MatchObserver::SideOf(const engine::GameObject* who) {
+    if (who == nullptr) return Side::None;
+    if (who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper)) return Side::Home;
+    if (who->CompareTag(tags::kAwayPlayer) || who->CompareTag(tags::kAwayKeeper)) return Side::Away;
+    return Side::None;
+}
+
+void MatchObserver::SettleShot(bool onTarget) {
+    if (shotBy_ == Side::None) return;
+    if (onTarget) ++stats_.shotsOnTarget;
+    shotBy_ = Side::None;
 }
 
 void MatchObserver::Emit(engine::World& world, const char* event, nlohmann::json fields) {
@@ -52,6 +76,11 @@ void MatchObserver::Observe(engine::World& world) {
 void MatchObserver::ObserveMatchState(engine::World& world) {
     InGameState_Script& game = *inGame_;
     const int state = game.state;
+    if (matchState_ < 0 && state != InGameState::KICK_OFF) {
+        // The match opens with the ball already on the centre spot: that is its first kick-off.
+        ++stats_.kickOffs;
+        Emit(world, "set_piece", {{"kind", "kick_off"}, {"taker", nullptr}, {"opening", true}});
+    }
     if (state != matchState_) {
         if (matchState_ >= 0) {
             Emit(world, "state",
@@ -70,6 +99,12 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
             case InGameState::SAQUE_PUERTA_CARRERILLA: restart("goal_kick", stats_.goalKicks); break;
             case InGameState::KICK_OFF: restart("kick_off", stats_.kickOffs); break;
             default: break;
+        }
+        if (state == InGameState::SAQUE_BANDA || state == InGameState::CORNER ||
+            state == InGameState::SAQUE_PUERTA) {
+            // Out of play: a pass or shot on its way is over.
+            passBy_ = Side::None;
+            SettleShot(false);
         }
         if (kind != nullptr) {
             engine::GameObject* who = state == InGameState::SAQUE_PUERTA_CARRERILLA ? game.goalKeeper.get()
@@ -94,10 +129,11 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
     if (!dead) deadBallSince_ = -1.0;
     if (dead && Goal_Script::statefalg == 0 && now - deadBallSince_ > stats_.longestDeadBallSeconds) {
         stats_.longestDeadBallSeconds = now - deadBallSince_;
-        stats_.longestDeadBallState = MatchStateName(game.state);
+        stats_.longestDeadBallState = MatchStateInWords(game.state);
     }
     if (game.score_local != scoreHome_ || game.score_visiting != scoreAway_) {
         const char* side = game.score_local != scoreHome_ ? "home" : "away";
+        SettleShot(shotBy_ == (game.score_local != scoreHome_ ? Side::Home : Side::Away));
         scoreHome_ = game.score_local;
         scoreAway_ = game.score_visiting;
         stats_.goalsHome = scoreHome_;
@@ -117,6 +153,9 @@ void MatchObserver::ObserveKeepers(engine::World& world) {
              {{"keeper", keeper->gameObject().name()},
               {"from", KeeperStateName(static_cast<GoalKeeper_State::Value>(it->second))},
               {"to", KeeperStateName(keeper->state)}});
+        const bool save = state == GoalKeeper_State::GET_BALL_DOWN || state >= GoalKeeper_State::JUMP_LEFT;
+        const Side side = SideOf(&keeper->gameObject());
+        if (save && shotBy_ != Side::None && shotBy_ != side) SettleShot(true);
         if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN)
             ++stats_.saves;
         if (state >= GoalKeeper_State::JUMP_LEFT) ++stats_.dives;
@@ -132,13 +171,22 @@ void MatchObserver::ObservePlayers(engine::World& world) {
         auto [it, fresh] = playerStates_.try_emplace(player, state);
         if (fresh || it->second == state) continue;
         const char* action = nullptr;
-        const auto act = [&action](const char* name, int& count) {
-            action = name;
-            ++count;
-        };
-        if (state == Player_State::PASSING) act("pass", stats_.passes);
-        if (state == Player_State::SHOOTING) act("shot", stats_.shots);
-        if (state == Player_State::PICK_BALL) act("tackle", stats_.tackles);
+        if (state == Player_State::PASSING) {
+            action = "pass";
+            ++stats_.passes;
+            passBy_ = SideOf(&player->gameObject());
+            passer_ = player->gameObject().name();
+        }
+        if (state == Player_State::SHOOTING) {
+            action = "shot";
+            ++stats_.shots;
+            SettleShot(false);
+            shotBy_ = SideOf(&player->gameObject());
+        }
+        if (state == Player_State::PICK_BALL) {
+            action = "tackle";
+            ++stats_.tackles;
+        }
         if (action != nullptr) Emit(world, action, {{"player", player->gameObject().name()}});
         it->second = state;
     }
@@ -147,6 +195,17 @@ void MatchObserver::ObservePlayers(engine::World& world) {
 void MatchObserver::ObserveBall(engine::World& world) {
     engine::GameObject* owner = sphere_->owner.get();
     const std::string name = owner ? owner->name() : std::string();
+    if (name != owner_ && owner != nullptr) {
+        const Side side = SideOf(owner);
+        if (passBy_ != Side::None && side == passBy_ && name != passer_) ++stats_.passesCompleted;
+        passBy_ = Side::None;
+        // The shooter's own keeper or a team-mate picking it up, or anyone outfield: the shot is
+        // over without reaching the goal (the other keeper's catch was counted as he made it).
+        if (side != Side::None && !owner->CompareTag(tags::kHomeKeeper) &&
+            !owner->CompareTag(tags::kAwayKeeper)) {
+            SettleShot(false);
+        }
+    }
     if (name != owner_) {
         Emit(world, "owner",
              {{"from", owner_.empty() ? nlohmann::json(nullptr) : nlohmann::json(owner_)},

@@ -32,15 +32,20 @@ struct MatchStats {
     int dives = 0;
     int tackles = 0;  // players winning the ball in a tackle
     int passes = 0;
+    int passesCompleted = 0;  // the next player on the ball is of the passer's side
     int shots = 0;
+    int shotsOnTarget = 0;  // a goal, or the other keeper's catch or dive, before anyone else touches it
     std::int64_t homePossessionFrames = 0;
     std::int64_t awayPossessionFrames = 0;
     double longestDeadBallSeconds = 0.0;  // longest stretch out of open play, goals aside
-    std::string longestDeadBallState;
+    std::string longestDeadBallState;     // in words, such as "corner, aiming"
     bool resultShown = false;
 
     double homePossessionShare() const;
 };
+
+// A match state as a person would name it.
+const char* MatchStateInWords(int state);
 
 class MatchObserver {
 public:
@@ -62,6 +67,10 @@ private:
     void ObservePlayers(engine::World& world);
     void ObserveBall(engine::World& world);
     void ObserveClockAndHalt(engine::World& world);
+    void SettleShot(bool onTarget);
+
+    enum class Side { None, Home, Away };
+    static Side SideOf(const engine::GameObject* who);
 
     Sink sink_;
     MatchStats stats_;
@@ -79,6 +88,9 @@ private:
     int clock_ = -1;
     int halt_ = 0;
     double deadBallSince_ = -1.0;
+    Side passBy_ = Side::None;  // a pass on its way
+    std::string passer_;
+    Side shotBy_ = Side::None;  // a shot on its way
 };
 
 }  // namespace touchline::sim

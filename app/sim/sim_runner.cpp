@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "app/game_host.hpp"
@@ -23,6 +24,14 @@ namespace touchline::sim {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 }  // namespace
+
+void MatchSetup::ApplyToMenu() const {
+    Menu::positon = formation;
+    Menu::country = home;
+    Menu::visit = away;
+    Menu::timerate = timerate;
+    Menu::diff = difficulty;
+}
 
 void AddAutopilot(engine::World& world, std::uint32_t seed) {
     engine::GameObject& pilot = world.CreateObject("Autopilot");
@@ -47,11 +56,7 @@ SimResult RunSim(const SimOptions& options) {
         }
     };
     ResetProcessStatics();
-    Menu::positon = options.formation;
-    Menu::country = options.home;
-    Menu::visit = options.away;
-    Menu::timerate = options.timerate;
-    Menu::diff = options.difficulty;
+    options.ApplyToMenu();
 
     engine::World world;
     world.SetHost(MakeGameHost(world.log()));
@@ -102,21 +107,38 @@ SimResult RunSim(const SimOptions& options) {
 
 std::string FormatSummary(const SimOptions& options, const SimResult& r) {
     const MatchStats& s = r.stats;
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    const auto percent = [](double share) {
+        return std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "%";
+    };
     std::ostringstream out;
     out << "seed " << options.seed << ": home " << s.goalsHome << " - " << s.goalsAway << " away ("
         << (s.goalsHome > s.goalsAway   ? "home win"
             : s.goalsHome < s.goalsAway ? "away win"
                                         : "tie")
         << ")\n";
-    out << "restarts: " << s.kickOffs << " kick-offs, " << s.throwIns << " throw-ins, " << s.corners
-        << " corners, " << s.goalKicks << " goal kicks\n";
-    out << "keepers: " << s.saves << " saves, " << s.dives << " dives\n";
-    out << "play: " << s.passes << " passes, " << s.shots << " shots, " << s.tackles
-        << " tackles, possession " << static_cast<int>(s.homePossessionShare() * 100.0 + 0.5) << "% home\n";
-    out << "longest dead ball: " << s.longestDeadBallSeconds << " s (" << s.longestDeadBallState << ")\n";
+    out << "restarts: " << count(s.kickOffs, "kick-off", "kick-offs") << " (the opening one too), "
+        << count(s.throwIns, "throw-in", "throw-ins") << ", " << count(s.corners, "corner", "corners") << ", "
+        << count(s.goalKicks, "goal kick", "goal kicks") << "\n";
+    out << "keepers: " << count(s.saves, "catch", "catches") << ", " << count(s.dives, "dive", "dives")
+        << "\n";
+    out << "play: " << count(s.passes, "pass", "passes");
+    if (s.passes > 0) {
+        out << " (" << s.passesCompleted << " reached a team-mate, "
+            << percent(static_cast<double>(s.passesCompleted) / s.passes) << ")";
+    }
+    out << ", " << count(s.shots, "shot", "shots") << " (" << s.shotsOnTarget << " on target), "
+        << count(s.tackles, "tackle", "tackles") << ", possession " << percent(s.homePossessionShare())
+        << " home\n";
+    if (s.longestDeadBallSeconds > 0.0) {
+        out << "longest time out of play: " << std::fixed << std::setprecision(1) << s.longestDeadBallSeconds
+            << " s (" << s.longestDeadBallState << ")\n";
+    }
     const double fps = r.wallSeconds > 0.0 ? static_cast<double>(r.frames) / r.wallSeconds : 0.0;
-    out << r.frames << " frames, " << r.simulatedSeconds << " s simulated in " << r.wallSeconds << " s wall ("
-        << static_cast<long long>(fps) << " frames/s)"
+    out << std::fixed << std::setprecision(1) << r.frames << " frames, " << r.simulatedSeconds
+        << " s of play in " << r.wallSeconds << " s (" << static_cast<long long>(fps) << " frames a second)"
         << (r.reachedResultScreen ? ", ended on the result screen"
             : r.leftMatch         ? ", left the match"
                                   : ", stopped at the frame limit")

@@ -12,13 +12,20 @@ namespace touchline::sim {
 
 enum class Driver { Autopilot, Nobody };
 
-struct SimOptions {
-    std::uint32_t seed = 1;
+// The match as the menu would set it up: the same for a simulated and a played match.
+struct MatchSetup {
     float timerate = 0.0f;    // match-length setting, 0 to 1
     float difficulty = 0.0f;  // 0 to 1
     int formation = 0;        // 0 to 7
     int home = 0;             // 0 to 3
     int away = 0;             // 0 to 3
+
+    // Writes the setup into the front end's process-wide state, which the match reads.
+    void ApplyToMenu() const;
+};
+
+struct SimOptions : MatchSetup {
+    std::uint32_t seed = 1;
     Driver driver = Driver::Autopilot;
     std::string eventsPath;  // JSON lines; empty for none
     std::uint64_t frameLimit = 60ull * 60ull * 15ull;

@@ -76,6 +76,32 @@ void SelectionRing(Canvas& c) {
     c.Fill(Ring(m, 46.0f, 2.0f), Hex(0xFFF4C2));
 }
 
+// At the screen's edge when the steered player is off it: the ring's yellow, pointing his way.
+void EdgeArrow(Canvas& c, Vec toward) {
+    const Vec m = c.centre();
+    const Vec side{-toward.y, toward.x};
+    const auto at = [&](float along, float across) {
+        return Vec{m.x + toward.x * along + side.x * across, m.y + toward.y * along + side.y * across};
+    };
+    const Shape arrow = Polygon({at(28.0f, 0.0f), at(2.0f, 20.0f), at(2.0f, 8.0f), at(-22.0f, 8.0f),
+                                 at(-22.0f, -8.0f), at(2.0f, -8.0f), at(2.0f, -20.0f)});
+    c.Fill(Grow(arrow, 3.5f), Hex(0x10161E, 0.8f), 2.0f);
+    c.Fill(arrow, Hex(0xFFD23F));
+}
+
+void EdgeArrowLeft(Canvas& c) {
+    EdgeArrow(c, {-1.0f, 0.0f});
+}
+void EdgeArrowRight(Canvas& c) {
+    EdgeArrow(c, {1.0f, 0.0f});
+}
+void EdgeArrowUp(Canvas& c) {
+    EdgeArrow(c, {0.0f, -1.0f});
+}
+void EdgeArrowDown(Canvas& c) {
+    EdgeArrow(c, {0.0f, 1.0f});
+}
+
 constexpr std::array kRecipes = {
     PictureRecipe{"score", ScoreBar},
     PictureRecipe{"pause", PauseIcon},
@@ -83,6 +109,10 @@ constexpr std::array kRecipes = {
     PictureRecipe{"hud/bar_stamina", StaminaBar},
     PictureRecipe{"fx/ball_shadow", BallShadow},
     PictureRecipe{"fx/selection_ring", SelectionRing},
+    PictureRecipe{"hud/edge_arrow_left", EdgeArrowLeft},
+    PictureRecipe{"hud/edge_arrow_right", EdgeArrowRight},
+    PictureRecipe{"hud/edge_arrow_up", EdgeArrowUp},
+    PictureRecipe{"hud/edge_arrow_down", EdgeArrowDown},
 };
 
 }  // namespace

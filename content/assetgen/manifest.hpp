@@ -50,6 +50,10 @@ inline constexpr std::array kAssets = {
     Picture("hud/bar_stamina", 64, 10, "framed green fill", "Player_Script barStaminaTexture (stamina)"),
     Picture("fx/ball_shadow", 64, 64, "soft dark round blob", "ball shadow object under the ball"),
     Picture("fx/selection_ring", 128, 128, "yellow ring with a pointer notch", "selection marker object"),
+    Picture("hud/edge_arrow_left", 64, 64, "yellow arrow pointing left, dark rim", "SteeredPlayerMarker"),
+    Picture("hud/edge_arrow_right", 64, 64, "yellow arrow pointing right, dark rim", "SteeredPlayerMarker"),
+    Picture("hud/edge_arrow_up", 64, 64, "yellow arrow pointing up, dark rim", "SteeredPlayerMarker"),
+    Picture("hud/edge_arrow_down", 64, 64, "yellow arrow pointing down, dark rim", "SteeredPlayerMarker"),
     // Minimap
     Picture("map", kMapWidth, kMapHeight, "top view of the pitch: striped grass, white lines, goals",
             "Camera_Script (minimap)"),
@@ -124,6 +128,8 @@ inline constexpr std::array kAssets = {
     Sound("Whistle_Long", 1.2f, "referee's long whistle, trilled",
           "Sphere and InGameState_Script (kick-off)"),
     Sound("Acclaim_GetGoal", 3.0f, "crowd swell with shouts", "Goal_Script (goal cheer)"),
+    Sound("Crowd_Ambience", 8.0f, "low crowd murmur with far-off calls, loops seamlessly",
+          "CrowdAmbience (under the match)"),
     Sound("Ball_Touch", 0.12f, "short low thump with a click", "Player_Script (ball touch)"),
     Sound("Button_Back", 0.03f, "crisp tick", "Menu (click)"),
 };

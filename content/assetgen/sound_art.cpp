@@ -1,5 +1,6 @@
-// The game's four sounds, synthesised: the referee's whistle, the goal cheer, the ball touch and
-// the menu click. Each fills a buffer of the manifest's length and is normalised to a set peak.
+// The game's sounds, synthesised: the referee's whistle, the goal cheer, the crowd's murmur under
+// the match, the ball touch and the menu click. Each fills a buffer of the manifest's length and is
+// normalised to a set peak.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -134,6 +135,56 @@ void Cheer(std::span<float> out, float rate) {
     Normalise(out, 0.85f);
 }
 
+// The crowd between the moments that matter: a low murmur of many voices whose loudness drifts,
+// with a few far-off calls. It loops: the clip's end is cross-faded into its start.
+void CrowdAmbience(std::span<float> out, float rate) {
+    Rng rng(0xA4B1);
+    const std::size_t loop = out.size();
+    const std::size_t overlap = std::size_t(rate);  // one second
+    std::vector<float> bed(loop + overlap);
+    std::array<BandPass, 3> bands = {BandPass(260.0f, 0.7f, rate), BandPass(640.0f, 0.8f, rate),
+                                     BandPass(1500.0f, 1.0f, rate)};
+    const std::array<float, 3> weights = {1.0f, 0.7f, 0.18f};
+    std::array<std::pair<float, float>, 4> drift;
+    for (auto& [hz, at] : drift) {
+        hz = rng.Range(0.08f, 0.6f);
+        at = rng.Range(0.0f, kTwoPi);
+    }
+    for (std::size_t i = 0; i < bed.size(); ++i) {
+        const float t = float(i) / rate;
+        float murmur = 0.0f;
+        for (const auto& [hz, at] : drift) murmur += std::sin(kTwoPi * hz * t + at) / 4.0f;
+        float x = 0.0f;
+        for (std::size_t b = 0; b < bands.size(); ++b) x += bands[b](rng.Signed()) * weights[b];
+        bed[i] = x * (0.8f + 0.2f * murmur);
+    }
+    const float length = float(bed.size()) / rate;
+    for (int i = 0; i < 6; ++i) {
+        const float start = rng.Range(0.3f, length - 1.2f);
+        const float duration = rng.Range(0.4f, 0.8f);
+        BandPass formant(rng.Range(500.0f, 900.0f), 4.0f, rate);
+        const float pitch = rng.Range(160.0f, 320.0f);
+        const float level = rng.Range(0.08f, 0.18f);
+        float phase = 0.0f;
+        const std::size_t first = std::size_t(start * rate);
+        for (std::size_t k = 0; k < std::size_t(duration * rate) && first + k < bed.size(); ++k) {
+            const float t = float(k) / rate;
+            phase += pitch * (1.0f + 0.1f * std::sin(3.14159f * t / duration)) / rate;
+            phase -= std::floor(phase);
+            bed[first + k] += formant(2.0f * phase - 1.0f) * level * Envelope(t, 0.06f, 0.3f, duration);
+        }
+    }
+    const float loopLength = float(loop) / rate;
+    for (std::size_t i = 0; i < loop; ++i) {
+        const float w = i < overlap ? std::sqrt(float(i) / float(overlap)) : 1.0f;
+        const float tail = i < overlap ? bed[loop + i] * std::sqrt(1.0f - w * w) : 0.0f;
+        // A few milliseconds to and from silence at the ends, so the first start and the last
+        // stop do not pop; in a murmur the dip at the join is not heard.
+        out[i] = (bed[i] * w + tail) * Envelope(float(i) / rate, 0.004f, 0.004f, loopLength);
+    }
+    Normalise(out, 0.5f);
+}
+
 // A boot on the ball: a low thump falling in pitch, a leathery slap and a short click.
 void BallTouch(std::span<float> out, float rate) {
     Rng rng(0xB411);
@@ -171,6 +222,7 @@ void Click(std::span<float> out, float rate) {
 constexpr std::array kRecipes = {
     SoundRecipe{"Whistle_Long", Whistle},
     SoundRecipe{"Acclaim_GetGoal", Cheer},
+    SoundRecipe{"Crowd_Ambience", CrowdAmbience},
     SoundRecipe{"Ball_Touch", BallTouch},
     SoundRecipe{"Button_Back", Click},
 };

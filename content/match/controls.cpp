@@ -9,6 +9,7 @@
 #include "game/common/tags.hpp"
 #include "game/host/called.hpp"
 #include "game/host/communicator.hpp"
+#include "game/presentation/camera_script.hpp"
 
 namespace content::match {
 
@@ -22,9 +23,25 @@ constexpr ScreenRect kStickBase{40.0f, 30.0f, 200.0f, 200.0f};
 constexpr ScreenRect kStickKnob{85.0f, 75.0f, 110.0f, 110.0f};
 constexpr ScreenRect kPassButton{-300.0f, 40.0f, 125.0f, 125.0f};
 constexpr ScreenRect kShootButton{-165.0f, 85.0f, 140.0f, 140.0f};
-// The pause icon holds the top-right corner and grows with the screen (64 pixels at a GUI scale
-// of 1, 20 from the edge): the away score keeps left of it up to a scale of 2.
-constexpr float kAwayScoreInset = 20.0f + 2.0f * 64.0f + 12.0f;
+// The pause icon holds the top-right corner and grows with the screen's height (64 pixels on a
+// 600-pixel screen, 20 from the edge); the away score keeps this far left of it.
+constexpr float kPauseIconEdge = 20.0f;
+constexpr float kPauseIconSize = 64.0f;
+constexpr float kPauseIconHeightShare = kPauseIconSize / 600.0f;
+constexpr float kAwayScoreGap = 12.0f;
+// Room kept between the minimap and the controls beside it.
+constexpr float kMapMargin = 12.0f;
+
+// Keeps the away score left of the pause icon, which grows with the screen: set before each
+// frame's GUI passes, from the screen's height itself so it needs no other component first.
+class AwayScoreBesidePauseIcon final : public engine::Component {
+public:
+    engine::Ref<engine::GuiText> label;
+    void LateUpdate() override {
+        const float icon = kPauseIconHeightShare * static_cast<float>(world().screen().height);
+        if (label) label->pixelOffset.x = -(kPauseIconEdge + icon + kAwayScoreGap);
+    }
+};
 
 // A screen picture anchored at (ax, ay) of the screen, in 0..1 from the bottom-left.
 engine::GuiTexture& Picture(engine::World& world, const char* name, const char* texture, float ax, float ay,
@@ -87,10 +104,15 @@ void BuildHostReceiver(engine::World& world) {
 void BuildControls(engine::World& world, const MatchCore& core) {
     BuildStick(world, core);
     BuildButtons(world, core);
+    auto* camera = core.camera->GetComponent<touchline::Camera_Script>();
+    camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
+    camera->mapClearRight = -kPassButton.x + kMapMargin;
     core.referee->scorer_local =
         &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
-    core.referee->scorer_visiting = &ScoreLabel(world, core, "Score Away", 1.0f,
-                                                engine::TextAnchor::UpperRight, {-kAwayScoreInset, -16, 0});
+    engine::GuiText& away =
+        ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {0, -16, 0});
+    core.referee->scorer_visiting = &away;
+    away.gameObject().AddComponent<AwayScoreBesidePauseIcon>().label = &away;
     BuildHostReceiver(world);
 }
 

@@ -10,7 +10,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/common/tags.hpp"
+#include "game/match/crowd_ambience.hpp"
 #include "game/presentation/camera_script.hpp"
+#include "game/presentation/steered_player_marker.hpp"
 
 namespace content::match {
 
@@ -100,8 +102,9 @@ void BuildShadow(engine::World& world, MatchCore& core) {
     core.ball->shadowBall = &shadow;
 }
 
-// The ring under the steered player's feet; the ball moves it.
-void BuildSelectionMarker(engine::World& world) {
+// The ring under the steered player's feet; the ball moves it, and the marker keeps it under him
+// and points at him from the screen's edge when he is off it.
+void BuildSelectionMarker(engine::World& world, const MatchCore& core) {
     engine::GameObject& marker = world.CreateObject("PlayerSelected");
     marker.SetTag(tags::kPlayerSelected);
     marker.transform().SetPosition({0.0f, pitch::kPitchHeight, -5.0f});
@@ -113,9 +116,20 @@ void BuildSelectionMarker(engine::World& world) {
     // A notch in front shows which way he faces.
     shapes::AddArc(*look.mesh, {0.0f, 0.0f}, 0.98f, 0.18f, -14.0f, 14.0f, 0.02f,
                    Vec4(1.0f, 0.86f, 0.1f, 0.9f), 6);
+    auto& pointer = marker.AddComponent<touchline::SteeredPlayerMarker>();
+    pointer.sphere = core.ball;
+    pointer.ring = &marker;
 }
 
 }  // namespace
+
+// The crowd's murmur under the match, on an object of its own.
+void BuildCrowd(engine::World& world, const MatchCore& core) {
+    engine::GameObject& crowd = world.CreateObject("Crowd");
+    auto& ambience = crowd.AddComponent<touchline::CrowdAmbience>();
+    ambience.source = &crowd.AddComponent<engine::AudioSource>();
+    ambience.ingame = core.referee;
+}
 
 MatchCore BuildCore(engine::World& world) {
     MatchCore core;
@@ -132,12 +146,13 @@ MatchCore BuildCore(engine::World& world) {
     core.camera = &BuildCamera(world, core);
     BuildBall(world, core);
     BuildShadow(world, core);
-    BuildSelectionMarker(world);
+    BuildSelectionMarker(world, core);
 
     core.referee->sphere = core.ball;
     core.referee->center = &centre;
     core.ball->ingame = core.referee;
     core.ball->inGame = core.referee;
+    BuildCrowd(world, core);
 
     auto& follow = core.camera->AddComponent<touchline::Camera_Script>();
     follow.target = core.ballObject;

@@ -1,12 +1,20 @@
 #include "engine/audio/audio.hpp"
 
+#include <algorithm>
+
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {
 
-void RecordingAudioDevice::Play(const AudioClip& clip, float, bool) {
-    played_.push_back({now_, clip.path()});
+int RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    played_.push_back({now_, clip.path(), volume, loop});
+    return static_cast<int>(played_.size()) - 1;
+}
+
+void RecordingAudioDevice::SetVoiceVolume(int voice, float volume) {
+    if (voice >= 0 && voice < static_cast<int>(played_.size()))
+        played_[static_cast<std::size_t>(voice)].volume = volume;
 }
 
 Audio::Audio() {
@@ -18,6 +26,12 @@ Audio::Audio() {
 void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
     device_ = std::move(device);
     recorder_ = dynamic_cast<RecordingAudioDevice*>(device_.get());
+    device_->SetMasterVolume(master_);
+}
+
+void Audio::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    device_->SetMasterVolume(master_);
 }
 
 void Audio::SetClock(double now) {
@@ -32,7 +46,13 @@ void AudioSource::Start() {
 void AudioSource::Play() {
     if (clip == nullptr) return;
     startedAt_ = world().audio().now();
-    world().audio().device().Play(*clip, volume, loop);
+    const int voice = world().audio().device().Play(*clip, volume, loop);
+    loopVoice_ = loop ? voice : -1;
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (loopVoice_ >= 0 && isPlaying()) world().audio().device().SetVoiceVolume(loopVoice_, value);
 }
 
 void AudioSource::PlayOneShot(AudioClip& oneShot) {

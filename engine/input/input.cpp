@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -69,6 +70,7 @@ float Input::GetAxis(std::string_view axis) const {
 }
 
 void Input::BeginFrame(double now) {
+    focusLost_ = std::exchange(focusLostPending_, false);
     ApplyKeyEvents();
     ApplyPointerEvents(now);
 }

@@ -23,6 +23,7 @@ enum class KeyCode : int {
     A = 'a',
     D = 'd',
     F = 'f',
+    M = 'm',
     P = 'p',
     S = 's',
     W = 'w',
@@ -70,6 +71,8 @@ public:
     void ClearAxisOverrides();
     // Drops everything held: the window lost focus.
     void ReleaseAll();
+    // The app went to the background (the window lost focus or was minimised).
+    void LoseFocus() { focusLostPending_ = true; }
 
     // --- called by the world at the start of a frame ---
     void BeginFrame(double now);
@@ -80,6 +83,8 @@ public:
     bool GetKeyUp(KeyCode key) const { return Index(key) >= 0 && up_[Index(key)]; }
     // "Horizontal" (left/right arrows, A/D) or "Vertical" (up/down arrows, W/S), in [-1, 1].
     float GetAxis(std::string_view axis) const;
+    // True for one frame after the app went to the background.
+    bool focusLost() const { return focusLost_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
@@ -127,6 +132,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     LastTap lastTap_;
+    bool focusLostPending_ = false;
+    bool focusLost_ = false;
 };
 
 }  // namespace engine

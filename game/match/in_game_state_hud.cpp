@@ -84,19 +84,53 @@ void InGameState_Script::DrawResultScreen() {
     const engine::ScreenRect quit{w2 + 50.0f, h2 + 60.0f, 150.0f, 70.0f};
     gui.DrawTexture(quit, blacks);
     if (gui.Button(quit, "QUIT", style)) PressQuit();
+
+    // The keys that stand for the two buttons, small, in the button's lower edge.
+    engine::GuiStyle hint = style;
+    hint.fontSize = 15;
+    hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
+    gui.Label({start.x, start.y + start.height - 18.0f, start.width, 16.0f},
+              pauseflag != 0 ? "Enter / P" : "Enter", hint);
+    gui.Label({quit.x, quit.y + quit.height - 18.0f, quit.width, 16.0f}, "Esc", hint);
+}
+
+// Only a match in play pauses: at full time there is nothing to pause, and pausing there would
+// turn the result into a pause card over a frozen pitch.
+bool InGameState_Script::CanPause() const {
+    return pauseflag == 0 && Goal_Script::statefalg == 0;
+}
+
+void InGameState_Script::Pause() {
+    Goal_Script::statefalg = Goal_Script::kResultScreenFrom;
+    pauseflag = 1;
 }
 
 void InGameState_Script::DrawPauseIcon() {
     engine::Gui& gui = world().gui();
     const engine::ScreenRect rect = PauseIconRect(pause, static_cast<float>(world().screen().width));
-    if (pauseflag == 0) gui.DrawTexture(rect, pause);
-    // An invisible button over the icon takes the press; a gamepad's Start (P on a keyboard)
-    // stands for a tap on it.
-    const bool tapped = gui.Button(rect, "", engine::GuiStyle{});
-    if (pauseflag == 0 && (tapped || world().input().GetKeyDown(engine::KeyCode::P))) {
-        Goal_Script::statefalg = Goal_Script::kResultScreenFrom;
-        pauseflag = 1;
+    if (!CanPause()) return;
+    gui.DrawTexture(rect, pause);
+    // An invisible button over the icon takes the press.
+    if (gui.Button(rect, "", engine::GuiStyle{})) Pause();
+}
+
+void InGameState_Script::HandleScreenKeys() {
+    const engine::Input& input = world().input();
+    using engine::KeyCode;
+    if (Goal_Script::statefalg >= Goal_Script::kResultScreenFrom) {
+        const bool resume =
+            input.GetKeyDown(KeyCode::Return) ||
+            (pauseflag != 0 && (input.GetKeyDown(KeyCode::P) || input.GetKeyDown(KeyCode::Space)));
+        if (resume) {
+            PressStart();
+        } else if (input.GetKeyDown(KeyCode::Escape)) {
+            PressQuit();
+        }
+        return;
     }
+    // A gamepad's Start arrives as P. Leaving the app pauses, as a phone game does when it goes
+    // to the background; coming back finds the pause screen.
+    if (CanPause() && (input.GetKeyDown(KeyCode::P) || input.focusLost())) Pause();
 }
 
 void InGameState_Script::PressStart() {

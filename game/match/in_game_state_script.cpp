@@ -49,6 +49,7 @@ void InGameState_Script::Start() {
 }
 
 void InGameState_Script::Update() {
+    HandleScreenKeys();
     // The labels follow the score in every frame, held or not.
     if (scorer_local) scorer_local->text = std::to_string(score_local);
     if (scorer_visiting) scorer_visiting->text = std::to_string(score_visiting);

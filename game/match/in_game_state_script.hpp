@@ -140,6 +140,11 @@ private:
     // HUD (in_game_state_hud.cpp).
     void DrawResultScreen();
     void DrawPauseIcon();
+    // The keyboard's way through the pause and result screens, and the pause when the app goes
+    // to the background; once a frame.
+    void HandleScreenKeys();
+    bool CanPause() const;
+    void Pause();
     void PressStart();
     void PressQuit();
 };

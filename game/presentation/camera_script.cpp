@@ -1,5 +1,7 @@
 #include "game/presentation/camera_script.hpp"
 
+#include <algorithm>
+
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "game/match/goal_script.hpp"
@@ -10,10 +12,18 @@ namespace touchline {
 void Camera_Script::Start() {
     inGame_ = gameObject().GetComponent<InGameState_Script>();
     map = world().resources().Load<engine::Texture>("map");
-    scals = static_cast<float>(world().screen().height) / kReferenceHeight;
+    FollowScreenSize();
+}
+
+void Camera_Script::FollowScreenSize() {
+    const int height = world().screen().height;
+    if (height == scaledForHeight_) return;
+    scaledForHeight_ = height;
+    scals = static_cast<float>(height) / kReferenceHeight;
 }
 
 void Camera_Script::LateUpdate() {
+    FollowScreenSize();
     const InGameState::Value state = inGame_->state;
     engine::Transform& self = transform();
     if (state == InGameState::PLAYING || state == InGameState::SAQUE_PUERTA_CARRERILLA ||
@@ -41,10 +51,13 @@ void Camera_Script::OnGUI() {
     const float w2 = static_cast<float>(static_cast<int>(w) / 2);
     const float mw = map ? static_cast<float>(map->width()) : 0.0f;
     const float mh = map ? static_cast<float>(map->height()) : 0.0f;
-    perst_x = w2 + scals * mw * -0.5f;
-    perst_y = h - scals * mh + scals * -10.0f;
-    map_wied = scals * mw;
-    map_height = scals * mh;
+    // The map keeps to the room between the controls, centred.
+    const float room = 2.0f * (w2 - std::max(mapClearLeft, mapClearRight));
+    const float ms = mw > 0.0f ? std::clamp(room / mw, 0.0f, scals) : scals;
+    perst_x = w2 + ms * mw * -0.5f;
+    perst_y = h - ms * mh + scals * -10.0f;
+    map_wied = ms * mw;
+    map_height = ms * mh;
     if (Goal_Script::statefalg != 0) return;
     world().gui().DrawTexture({perst_x, perst_y, map_wied, map_height}, map);
 }

@@ -31,6 +31,10 @@ public:
     Vec3 targetOffsetPos{0.0f};
     Vec3 oldPos{0.0f};
     const engine::Texture* map = nullptr;
+    // Pixels at the left and right of the screen's bottom edge that the minimap leaves to the
+    // on-screen controls: on a narrow screen the map shrinks rather than cover them.
+    float mapClearLeft = 0.0f;
+    float mapClearRight = 0.0f;
 
     // The values every camera of the process shares, at their start values. The camera rewrites
     // the minimap's rectangle in each GUI pass (GUI pixels, origin top-left); the player markers
@@ -59,7 +63,12 @@ public:
     void OnGUI() override;
 
 private:
+    // The GUI scale follows the screen's height: set again whenever the window changes size
+    // (a resize, full screen), before that frame's GUI passes.
+    void FollowScreenSize();
+
     engine::Ref<InGameState_Script> inGame_;  // on this same object
+    int scaledForHeight_ = -1;
 };
 // Defined after the class, where the start values in Statics are complete.
 inline Camera_Script::Statics Camera_Script::statics_;

@@ -153,6 +153,38 @@ TEST_F(SeededMatch, FullTimeHaltsThenShowsTheResult) {
     for (const SimRun& run : *runs_) CheckFullTimeHaltsThenShowsTheResult(run);
 }
 
+TEST_F(SeededMatch, CountsTheOpeningKickOffAndPassesAndShotsThatArrive) {
+    for (const SimRun& run : *runs_) {
+        const sim::MatchStats& s = run.result.stats;
+        // The opening one, and one after every goal.
+        EXPECT_EQ(s.kickOffs, 1 + s.goalsHome + s.goalsAway);
+        EXPECT_GT(s.passesCompleted, 0);
+        EXPECT_LE(s.passesCompleted, s.passes);
+        EXPECT_LE(s.shotsOnTarget, s.shots);
+    }
+}
+
+TEST(SimSummary, SpeaksPlainly) {
+    sim::SimOptions options;
+    sim::SimResult r;
+    r.stats.kickOffs = 1;
+    r.stats.throwIns = 1;
+    r.stats.corners = 2;
+    r.stats.goalKicks = 1;
+    r.stats.passes = 4;
+    r.stats.passesCompleted = 3;
+    r.stats.shots = 2;
+    r.stats.shotsOnTarget = 1;
+    r.stats.longestDeadBallSeconds = 4.25;
+    r.stats.longestDeadBallState = sim::MatchStateInWords(InGameState::CORNER_APUNTANDO);
+    const std::string text = sim::FormatSummary(options, r);
+    for (const char* words :
+         {"1 kick-off (the opening one too)", "1 throw-in,", "2 corners", "1 goal kick",
+          "4 passes (3 reached a team-mate, 75%)", "2 shots (1 on target)", "4.2 s (corner, aiming)"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+    }
+}
+
 TEST(SimRuns, TheSameSeedPlaysTheSameMatch) {
     sim::SimOptions options;
     options.seed = 3;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdint>
@@ -79,6 +80,22 @@ TEST_F(AssetDirTest, ClipsPlayFromTheirWavAndAMissingOneIsReportedOnce) {
     EXPECT_EQ(device.playingCount(), 2);
     EXPECT_EQ(log_.errorCount(), 1u);
     EXPECT_TRUE(log_.Contains("sfx/whistle.wav"));
+}
+
+TEST_F(AssetDirTest, TheMasterVolumeScalesEveryChannelAndAVoiceKeepsItsOwnShare) {
+    WriteWav(root_ / "audio" / "crowd.wav", 2.0f, MixerAudioDevice::kFrequency);
+    MixerAudioDevice device(root_.string(), log_);
+    ASSERT_TRUE(device.isOpen());
+    const int voice = device.Play(AudioClip("crowd", 2.0f), 0.5f, true);
+    ASSERT_GE(voice, 0);
+    EXPECT_EQ(Mix_Volume(voice, -1), MIX_MAX_VOLUME / 2);
+    device.SetMasterVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(voice, -1), MIX_MAX_VOLUME / 4);
+    device.SetVoiceVolume(voice, 1.0f);
+    EXPECT_EQ(Mix_Volume(voice, -1), MIX_MAX_VOLUME / 2);
+    device.SetMasterVolume(0.0f);
+    EXPECT_EQ(Mix_Volume(voice, -1), 0) << "muted";
+    EXPECT_EQ(device.Play(AudioClip("missing", 1.0f), 1.0f, false), -1);
 }
 
 TEST_F(AssetDirTest, ManySoundsAtOnceGrowTheChannelsUpToACap) {

@@ -22,6 +22,7 @@
 #include "game/match/area_script.hpp"
 #include "game/match/banda_script.hpp"
 #include "game/match/corner_script.hpp"
+#include "game/match/crowd_ambience.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/players/player_script.hpp"
@@ -196,6 +197,24 @@ TEST_F(MatchSceneTest, ASecondMatchKeepsOneHostReceiver) {
         if (!o->destroyed() && o->GetComponent<touchline::called>() != nullptr) ++receivers;
     }
     EXPECT_EQ(receivers, 1);
+}
+
+TEST_F(MatchSceneTest, TheCrowdMurmursUnderTheMatchAndSwellsWithAGoal) {
+    Frames(2);
+    const auto crowdVoice = [&]() -> const engine::RecordingAudioDevice::Played* {
+        for (const auto& p : world.audio().recorder()->played()) {
+            if (p.clip == "Crowd_Ambience") return &p;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(crowdVoice(), nullptr);
+    EXPECT_TRUE(crowdVoice()->loop);
+    EXPECT_FLOAT_EQ(crowdVoice()->volume, touchline::CrowdAmbience::kQuiet);
+    world.FindWithTag(tags::kMainCamera)->GetComponent<touchline::InGameState_Script>()->score_visiting = 1;
+    Frames(60);
+    EXPECT_FLOAT_EQ(crowdVoice()->volume, touchline::CrowdAmbience::kSwell);
+    Frames(60 * 8);
+    EXPECT_FLOAT_EQ(crowdVoice()->volume, touchline::CrowdAmbience::kQuiet);
 }
 
 }  // namespace

@@ -114,4 +114,30 @@ TEST_F(AudioTest, ASourceWithoutAClipPlaysNothing) {
     EXPECT_TRUE(Played().empty());
 }
 
+TEST_F(AudioTest, ALoopingSourceFollowsItsVolumeAndOneShotsKeepTheirs) {
+    AudioSource& crowd = Source(cheer);
+    crowd.loop = true;
+    crowd.volume = 0.2f;
+    crowd.Play();
+    crowd.PlayOneShot(*kick);
+    crowd.SetVolume(0.7f);
+    const auto& played = world.audio().recorder()->played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_FLOAT_EQ(played[0].volume, 0.7f);
+    EXPECT_TRUE(played[0].loop);
+    EXPECT_FLOAT_EQ(played[1].volume, 0.2f) << "the one-shot went at the volume it was played with";
+    crowd.Stop();
+    crowd.SetVolume(0.1f);
+    EXPECT_FLOAT_EQ(played[0].volume, 0.7f) << "a stopped loop is not touched";
+}
+
+TEST_F(AudioTest, TheMasterVolumeIsClampedAndCarriesOverToALaterDevice) {
+    world.audio().SetMasterVolume(1.5f);
+    EXPECT_FLOAT_EQ(world.audio().masterVolume(), 1.0f);
+    world.audio().SetMasterVolume(0.3f);
+    EXPECT_FLOAT_EQ(world.audio().recorder()->masterVolume(), 0.3f);
+    world.audio().SetDevice(std::make_unique<RecordingAudioDevice>());
+    EXPECT_FLOAT_EQ(world.audio().recorder()->masterVolume(), 0.3f);
+}
+
 }  // namespace

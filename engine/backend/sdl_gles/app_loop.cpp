@@ -1,32 +1,40 @@
 #include "engine/backend/sdl_gles/app_loop.hpp"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <exception>
+#include <string>
 
 #include "engine/backend/sdl_gles/window_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/loop/frame_clock.hpp"
+#include "engine/loop/frame_pacer.hpp"
 
 namespace engine {
-namespace {
 
-// Longest step the world is given after a stall (a dragged window, a breakpoint).
-constexpr double kMaxFrameSeconds = 0.1;
-
-}  // namespace
-
-int RunWindowed(World& world, const WindowOptions& options) {
+int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idle) {
     try {
         WindowBackend backend(world, options);
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
+        Window& window = backend.window();
+        SteadyFrameClock clock;
+        FramePacer pacer(clock, {kGameRate, options.drawCap, window.refreshHz(), window.vsyncAvailable()});
+        int swapInterval = pacer.swapInterval();
+        window.SetSwapInterval(swapInterval);
+        world.log().Info(pacer.lockedToDisplay()
+                             ? "frames paced by the display, swap interval " + std::to_string(swapInterval)
+                             : std::string("frames paced by the clock"));
         while (backend.PumpEvents()) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double seconds = static_cast<double>(now - last) / frequency;
-            last = now;
-            backend.Frame(static_cast<float>(std::clamp(seconds, 0.0, kMaxFrameSeconds)));
+            // A still screen is drawn slowly, but at once when the player does something.
+            const bool still = window.minimised() || (idle && idle() && !backend.inputArrived());
+            const FramePlan plan = pacer.Next(still);
+            for (int i = 0; i < plan.gameFrames && !world.quitRequested(); ++i) {
+                backend.Frame(kGameStep, plan.draw && i == plan.gameFrames - 1);
+            }
+            if (plan.draw) pacer.Presented();
+            if (pacer.swapInterval() != swapInterval) {
+                swapInterval = pacer.swapInterval();
+                window.SetSwapInterval(swapInterval);
+                world.log().Info("the display does not keep 60 frames a second: frames paced by the clock");
+            }
         }
         return 0;
     } catch (const std::exception& e) {

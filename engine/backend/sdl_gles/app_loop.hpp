@@ -1,6 +1,7 @@
 #pragma once
 // The two ways the app runs a world through the window backend. Both shut everything down on
 // the way out, also after an error, and report errors to the world's log with SDL's message.
+#include <functional>
 #include <string>
 
 #include "engine/backend/sdl_gles/window.hpp"
@@ -9,9 +10,16 @@ namespace engine {
 
 class World;
 
-// Runs frames with the real frame time as dt until the window is closed. Returns 0, or 1 when
-// there is no window to be had.
-int RunWindowed(World& world, const WindowOptions& options);
+// Asked once a loop: true while nothing on screen needs a fast picture (a pause, a menu), so the
+// loop sleeps through its waits and draws a few pictures a second.
+using IdleCheck = std::function<bool()>;
+
+// Runs game frames of kGameStep seconds at kGameRate a second of real time, whatever the
+// display does, until the window is closed. Returns 0, or 1 when there is no window to be had.
+int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idle = {});
+
+inline constexpr double kGameRate = 60.0;
+inline constexpr float kGameStep = static_cast<float>(1.0 / kGameRate);
 
 // What RenderFrames returns when a quit request (Ctrl+C, SIGTERM) stopped it, as a shell reports
 // a run ended by SIGINT.

@@ -51,14 +51,27 @@ int MixerAudioDevice::FreeChannel() {
     return count;
 }
 
-void MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
-    if (!open_) return;
+int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    if (!open_) return -1;
     Mix_Chunk* chunk = ChunkFor(clip.path());
-    if (chunk == nullptr) return;
+    if (chunk == nullptr) return -1;
     const int channel = FreeChannel();
-    if (channel < 0) return;
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;
+    SetVoiceVolume(channel, volume);
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void MixerAudioDevice::SetVoiceVolume(int voice, float volume) {
+    if (!open_ || voice < 0) return;
+    voiceVolume_[voice] = std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(voice, static_cast<int>(voiceVolume_[voice] * master_ * MIX_MAX_VOLUME));
+}
+
+void MixerAudioDevice::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!open_) return;
+    for (const auto& [voice, own] : voiceVolume_)
+        Mix_Volume(voice, static_cast<int>(own * master_ * MIX_MAX_VOLUME));
 }
 
 int MixerAudioDevice::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }

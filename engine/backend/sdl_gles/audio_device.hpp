@@ -24,7 +24,9 @@ public:
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-    void Play(const AudioClip& clip, float volume, bool loop) override;
+    int Play(const AudioClip& clip, float volume, bool loop) override;
+    void SetVoiceVolume(int voice, float volume) override;
+    void SetMasterVolume(float volume) override;
 
     bool isOpen() const { return open_; }
     // Sounds playing now.
@@ -38,6 +40,8 @@ private:
     Log& log_;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: the file could not be read
+    std::map<int, float> voiceVolume_;          // each channel's own volume, before the master's
+    float master_ = 1.0f;
 };
 
 }  // namespace engine

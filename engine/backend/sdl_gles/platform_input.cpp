@@ -120,7 +120,12 @@ void PlatformInput::Handle(const SDL_Event& event, Input& input) {
         case SDL_CONTROLLERBUTTONUP: HandleControllerButton(event.cbutton, input); break;
         case SDL_CONTROLLERAXISMOTION: HandleControllerAxis(event.caxis, input); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                ReleaseAll(input);
+                input.LoseFocus();
+            }
             break;
         default: break;
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -47,7 +48,11 @@ Window::Window(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
-    if (!options.vsync || SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    vsyncAvailable_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsyncAvailable_) SDL_GL_SetSwapInterval(0);
+    // Hidden windows (screenshots, tests) take any size they are asked for.
+    keepLandscape_ = !options.hidden;
+    if (keepLandscape_) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
 }
 
 Window::~Window() {
@@ -73,6 +78,31 @@ void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+bool Window::minimised() const {
+    // Not the hidden flag: screenshots and tests draw into hidden windows.
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::KeepLandscape() {
+    if (!keepLandscape_ || fullscreen()) return;
+    const PixelSize now = pointSize();
+    const int width =
+        std::max({now.width, kMinWidth, static_cast<int>(static_cast<float>(now.height) / kMaxAspect)});
+    const int height = std::max(now.height, kMinHeight);
+    if (width != now.width || height != now.height) SDL_SetWindowSize(window_, width, height);
+}
+
+double Window::refreshHz() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+    return static_cast<double>(mode.refresh_rate);
+}
+
+void Window::SetSwapInterval(int interval) {
+    if (vsyncAvailable_ && SDL_GL_SetSwapInterval(interval) != 0) SDL_GL_SetSwapInterval(0);
+}
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 

@@ -16,6 +16,8 @@ struct WindowOptions {
     bool fullscreen = false;  // desktop fullscreen
     bool hidden = false;      // for screenshots and tests
     bool vsync = true;
+    // Most pictures a second (to spare a battery); 0 for one every game frame.
+    int drawCap = 0;
     // Samples per pixel of the 3D view, for smooth edges and far lines that hold together;
     // below 2, none. The driver may offer fewer.
     int multisamples = 4;
@@ -54,13 +56,30 @@ public:
     void SetSize(int width, int height);  // window points
     void ToggleFullscreen();
     bool fullscreen() const;
+    bool minimised() const;
+    // Brings a window resized to a portrait or too small a shape back to the smallest landscape
+    // one that holds it.
+    void KeepLandscape();
     void Swap();
+
+    // Whether the driver takes a swap interval at all, and the display's refresh (0: unknown).
+    bool vsyncAvailable() const { return vsyncAvailable_; }
+    double refreshHz() const;
+    // Display refreshes to wait for at each swap; 0 for none.
+    void SetSwapInterval(int interval);
+
+    // Smallest window, in points, and the tallest shape (height over width) it may take.
+    static constexpr int kMinWidth = 800;
+    static constexpr int kMinHeight = 480;
+    static constexpr float kMaxAspect = 0.8f;  // 4:3 and a little over; phones are far wider
 
     SDL_Window* sdl() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
+    bool vsyncAvailable_ = false;
+    bool keepLandscape_ = false;
 };
 
 }  // namespace engine

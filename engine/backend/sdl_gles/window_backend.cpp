@@ -44,8 +44,16 @@ void WindowBackend::SyncSurface() {
 bool WindowBackend::PumpEvents() {
     SyncSurface();
     SDL_Event event;
+    inputArrived_ = false;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSurface();
+        inputArrived_ = inputArrived_ || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+                        event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION ||
+                        event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+                        event.type == SDL_CONTROLLERBUTTONDOWN;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window_->KeepLandscape();
+            SyncSurface();
+        }
         input_.Handle(event, world_.input());
         if (input_.TakeFullscreenToggle()) window_->ToggleFullscreen();
     }
@@ -54,9 +62,15 @@ bool WindowBackend::PumpEvents() {
     return !input_.quitRequested() && !world_.quitRequested();
 }
 
-void WindowBackend::Frame(float dt) {
+void WindowBackend::Frame(float dt, bool draw) {
     SyncSurface();
+    if (draw && !window_->minimised()) {
+        world_.Frame(dt);
+        return;
+    }
+    world_.SetRenderer(nullptr);
     world_.Frame(dt);
+    world_.SetRenderer(renderer_.get());
 }
 
 }  // namespace engine

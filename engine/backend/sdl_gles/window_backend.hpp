@@ -22,9 +22,11 @@ public:
 
     // Feeds pending OS events to the world's input. False once the user or the game asked to quit.
     bool PumpEvents();
-    // One world frame of `dt` seconds, drawn and presented, with world.screen() at the
-    // drawable size.
-    void Frame(float dt);
+    // Whether the last PumpEvents brought any input: the player is doing something.
+    bool inputArrived() const { return inputArrived_; }
+    // One world frame of `dt` seconds with world.screen() at the drawable size; drawn and
+    // presented unless `draw` is false (a frame the pacer skips, or a minimised window).
+    void Frame(float dt, bool draw = true);
 
     Window& window() { return *window_; }
     GlesRenderer& renderer() { return *renderer_; }
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlesRenderer> renderer_;
     PlatformInput input_;
+    bool inputArrived_ = false;
 };
 
 }  // namespace engine

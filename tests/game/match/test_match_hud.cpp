@@ -124,11 +124,14 @@ TEST_F(MatchHudTest, LayoutScalesThePanelAndIconButNotTheTexts) {
     EXPECT_FLOAT_EQ(cup->rect.width, 2 * 100 * 0.8f);
     EXPECT_FLOAT_EQ(cup->rect.x + cup->rect.width / 2, panel->rect.x);
     EXPECT_FLOAT_EQ(cup->rect.y + cup->rect.height / 2, panel->rect.y);
+    EXPECT_EQ(Text("START")->rect, (engine::ScreenRect{200, 360, 150, 70}));
+    EXPECT_EQ(Text("QUIT")->rect, (engine::ScreenRect{450, 360, 150, 70}));
+    // The icon shows while the match is in play.
+    Goal_Script::statefalg = 0;
+    Frame();
     const engine::DrawCommand* icon = drawn().FindTexture(referee->pause);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->rect, (engine::ScreenRect{800 - 2 * 64.0f - 20, 20, 2 * 64.0f, 2 * 48.0f}));
-    EXPECT_EQ(Text("START")->rect, (engine::ScreenRect{200, 360, 150, 70}));
-    EXPECT_EQ(Text("QUIT")->rect, (engine::ScreenRect{450, 360, 150, 70}));
 }
 
 TEST_F(MatchHudTest, PauseIconPausesAndTheScreenSaysSo) {
@@ -153,14 +156,116 @@ TEST_F(MatchHudTest, StartOnAGamepadPausesLikeTheIcon) {
     EXPECT_NE(Text("PAUSE"), nullptr);
 }
 
-TEST_F(MatchHudTest, PausingTheFullTimeScreenTurnsItIntoThePauseScreen) {
-    Goal_Script::statefalg = 400;
-    referee->score_local = 1;
+TEST_F(MatchHudTest, AtFullTimeThePauseIconAndPDoNothing) {
+    // The icon's place, taken while play is on.
     Frame();
-    ASSERT_NE(Text("WIN"), nullptr);
-    TapPauseIcon();
-    EXPECT_EQ(Goal_Script::statefalg, 150);
+    const engine::DrawCommand* icon = drawn().FindTexture(referee->pause);
+    ASSERT_NE(icon, nullptr);
+    const engine::ScreenRect where = icon->rect;
+    for (const int halt : {1, 149, 400}) {
+        SCOPED_TRACE(halt);
+        Goal_Script::statefalg = halt;
+        referee->score_local = 1;
+        Frame();
+        EXPECT_EQ(drawn().FindTexture(referee->pause), nullptr);
+        Tap(where);
+        world.input().KeyDown(engine::KeyCode::P);
+        Frame();
+        world.input().KeyUp(engine::KeyCode::P);
+        Frame();
+        EXPECT_EQ(referee->pauseflag, 0);
+        EXPECT_EQ(Text("PAUSE"), nullptr);
+        EXPECT_GE(Goal_Script::statefalg, halt);
+    }
+}
+
+// The keyboard's way through the screens: a key down for one frame.
+struct ScreenKeyCase {
+    const char* name;
+    bool paused;  // else the full-time result
+    engine::KeyCode key;
+    bool resumes;  // START
+    bool quits;    // QUIT
+};
+
+class ScreenKeyTest : public MatchHudTest, public ::testing::WithParamInterface<ScreenKeyCase> {};
+
+TEST_P(ScreenKeyTest, WorksTheButtons) {
+    const ScreenKeyCase& c = GetParam();
+    referee->pauseflag = c.paused ? 1 : 0;
+    Goal_Script::statefalg = 300;
+    Sphere::times = c.paused ? 100 : 0;
+    referee->score_local = 2;
+    Frame();
+    ASSERT_TRUE(ResultScreenShown());
+    world.input().KeyDown(c.key);
+    Frame();
+    world.input().KeyUp(c.key);
+    EXPECT_EQ(Goal_Script::statefalg == 0, c.resumes || c.quits);
+    EXPECT_EQ(frontEndLoads, c.quits ? 1 : 0);
+    if (c.quits) return;  // the match scene is gone
+    if (c.resumes) {
+        EXPECT_EQ(referee->score_local, c.paused ? 2 : 0);
+    }
+    Frame();
+    EXPECT_EQ(ResultScreenShown(), !c.resumes);
+}
+
+using engine::KeyCode;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenKeyTest,
+    ::testing::Values(ScreenKeyCase{"PResumesAPause", true, KeyCode::P, true, false},
+                      ScreenKeyCase{"EnterResumesAPause", true, KeyCode::Return, true, false},
+                      ScreenKeyCase{"SpaceResumesAPause", true, KeyCode::Space, true, false},
+                      ScreenKeyCase{"EscapeQuitsFromAPause", true, KeyCode::Escape, false, true},
+                      ScreenKeyCase{"EnterPlaysAgain", false, KeyCode::Return, true, false},
+                      ScreenKeyCase{"EscapeQuitsAtFullTime", false, KeyCode::Escape, false, true},
+                      ScreenKeyCase{"SpaceNotAtFullTime", false, KeyCode::Space, false, false},
+                      ScreenKeyCase{"PNotAtFullTime", false, KeyCode::P, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchHudTest, ThePauseKeyPausesOnceNotOnAndOffInOneFrame) {
+    Frame();
+    world.input().KeyDown(engine::KeyCode::P);
+    Frame();
+    EXPECT_EQ(referee->pauseflag, 1);
+    world.input().KeyUp(engine::KeyCode::P);
+    Frame();
+    world.input().KeyDown(engine::KeyCode::P);
+    Frame();
+    EXPECT_EQ(referee->pauseflag, 0);
+    EXPECT_EQ(Goal_Script::statefalg, 0);
+}
+
+TEST_F(MatchHudTest, LeavingTheAppPausesAndComingBackStaysPaused) {
+    Frame();
+    world.input().LoseFocus();
+    Frame();
+    EXPECT_EQ(referee->pauseflag, 1);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(referee->pauseflag, 1);
     EXPECT_NE(Text("PAUSE"), nullptr);
+    // At full time there is nothing to pause.
+    referee->pauseflag = 0;
+    Goal_Script::statefalg = 400;
+    world.input().LoseFocus();
+    Frame();
+    EXPECT_EQ(referee->pauseflag, 0);
+}
+
+TEST_F(MatchHudTest, TheButtonsShowTheirKeys) {
+    referee->pauseflag = 1;
+    Goal_Script::statefalg = 150;
+    Frame();
+    const engine::DrawCommand* start = Text("START");
+    const engine::DrawCommand* startKeys = Text("Enter / P");
+    const engine::DrawCommand* quitKeys = Text("Esc");
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(startKeys, nullptr);
+    ASSERT_NE(quitKeys, nullptr);
+    // Inside the START button.
+    EXPECT_GE(startKeys->rect.y, start->rect.y);
+    EXPECT_LE(startKeys->rect.y + startKeys->rect.height, start->rect.y + start->rect.height);
 }
 
 TEST_F(MatchHudTest, StartAfterAPauseResumesWithScoreAndClockKept) {

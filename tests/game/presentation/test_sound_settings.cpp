@@ -1,0 +1,93 @@
+// The master volume and mute, read from and kept in the store, and M on the keyboard.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/store/store.hpp"
+#include "game/match/crowd_ambience.hpp"
+#include "game/presentation/sound_settings.hpp"
+
+namespace touchline::testing {
+namespace {
+
+class SoundSettingsTest : public ::testing::Test {
+protected:
+    void Begin() {
+        world.CreateObject("Sound Settings").AddComponent<SoundSettings>();
+        world.Frame(kDt);
+    }
+    void PressM() {
+        world.input().KeyDown(engine::KeyCode::M);
+        world.Frame(kDt);
+        world.input().KeyUp(engine::KeyCode::M);
+        world.Frame(kDt);
+    }
+    float master() { return world.audio().recorder()->masterVolume(); }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+    engine::World world;
+};
+
+TEST_F(SoundSettingsTest, TheSavedVolumeAppliesAndAbsentMeansFull) {
+    struct Case {
+        const char* name;
+        bool saved;
+        float volume;
+        int mute;
+        float master;
+    };
+    const Case cases[] = {
+        {"nothing saved", false, 0.0f, 0, 1.0f},   {"a saved volume", true, 0.4f, 0, 0.4f},
+        {"saved silent", true, 0.0f, 0, 0.0f},     {"muted", true, 0.8f, 1, 0.0f},
+        {"too loud is full", true, 3.0f, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World w;
+        if (c.saved) w.store().SetFloat(SoundSettings::kVolumeKey, c.volume);
+        w.store().SetInt(SoundSettings::kMuteKey, c.mute);
+        w.CreateObject("Sound Settings").AddComponent<SoundSettings>();
+        w.Frame(kDt);
+        EXPECT_FLOAT_EQ(w.audio().recorder()->masterVolume(), c.master);
+    }
+}
+
+TEST_F(SoundSettingsTest, MMutesAndUnmutesAndTheStoreKeepsIt) {
+    world.store().SetFloat(SoundSettings::kVolumeKey, 0.6f);
+    Begin();
+    EXPECT_FLOAT_EQ(master(), 0.6f);
+    PressM();
+    EXPECT_FLOAT_EQ(master(), 0.0f);
+    EXPECT_EQ(world.store().GetInt(SoundSettings::kMuteKey), 1);
+    PressM();
+    EXPECT_FLOAT_EQ(master(), 0.6f);
+    EXPECT_EQ(world.store().GetInt(SoundSettings::kMuteKey), 0);
+}
+
+TEST(CrowdAmbience, SwellsAfterAGoalThenSettles) {
+    struct Case {
+        float seconds;
+        float loudness;
+    };
+    const float quiet = CrowdAmbience::kQuiet;
+    const float swell = CrowdAmbience::kSwell;
+    const float fallFrom = CrowdAmbience::kRiseSeconds + CrowdAmbience::kHoldSeconds;
+    const Case cases[] = {
+        {-1.0f, quiet},
+        {0.0f, quiet},
+        {CrowdAmbience::kRiseSeconds / 2, (quiet + swell) / 2},
+        {CrowdAmbience::kRiseSeconds, swell},
+        {fallFrom, swell},
+        {fallFrom + CrowdAmbience::kFallSeconds / 2, (quiet + swell) / 2},
+        {fallFrom + CrowdAmbience::kFallSeconds, quiet},
+        {100.0f, quiet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_NEAR(CrowdAmbience::LoudnessAfterGoal(c.seconds), c.loudness, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace touchline::testing
