@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/log/log.hpp"
 #include "engine/store/store_file.hpp"
@@ -127,10 +128,12 @@ void Store::SetFloat(std::string_view key, float value) {
     Write(key, value);
 }
 
-void Store::Write(std::string_view key, const Value& value) {
-    auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value)) return;
+bool Store::Holds(std::string_view key, const Value& value) const {
+    const auto it = entries_.find(key);
+    return it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value);
+}
 
+std::string Store::Upsert(std::string_view key, const Value& value) {
     BindKey(upsert_, key);
     if (const int* i = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert_, 2, store_file::kInt);
@@ -141,13 +144,50 @@ void Store::Write(std::string_view key, const Value& value) {
         sqlite3_bind_null(upsert_, 3);
         sqlite3_bind_double(upsert_, 4, std::get<float>(value));
     }
-    const bool ok = NoteWrite(Run(upsert_), key);
+    return Run(upsert_);
+}
+
+void Store::Remember(std::string_view key, const Value& value, bool onDisk) {
     // The game keeps the value it set even when the disk refused it.
+    auto it = entries_.find(key);
     if (it == entries_.end()) {
-        entries_.emplace(std::string(key), Entry{value, ok});
+        entries_.emplace(std::string(key), Entry{value, onDisk});
     } else {
-        it->second = Entry{value, ok};
+        it->second = Entry{value, onDisk};
     }
+}
+
+void Store::Write(std::string_view key, const Value& value) {
+    if (Holds(key, value)) return;
+    const bool ok = NoteWrite(Upsert(key, value), key);
+    if (ok) ++commits_;
+    Remember(key, value, ok);
+}
+
+void Store::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    std::vector<std::pair<std::string_view, int>> changed;
+    for (const auto& [key, value] : values) {
+        if (!Holds(key, value)) changed.emplace_back(key, value);
+    }
+    if (changed.empty()) return;
+    std::string error;
+    char* message = nullptr;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message != nullptr ? message : "cannot begin a transaction";
+    }
+    for (const auto& [key, value] : changed) {
+        if (error.empty()) error = Upsert(key, value);
+    }
+    if (error.empty() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message != nullptr ? message : "cannot commit";
+    }
+    sqlite3_free(message);
+    // Nothing half-done stays behind: a failed step takes the whole transaction back.
+    if (!error.empty() && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    const bool ok = NoteWrite(error, changed.front().first);
+    if (ok) ++commits_;
+    for (const auto& [key, value] : changed) Remember(key, value, ok);
 }
 
 void Store::DeleteKey(std::string_view key) {

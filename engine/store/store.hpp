@@ -22,6 +22,7 @@
 //   error and the store lives in memory only: nothing is saved in that run (persistent() is false).
 // One process at a time: the file stays locked while the store is open.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    // Several integers in one transaction: after a crash either all of them are on disk or none
+    // is. Keys that already hold their value are left out; when none changes there is no I/O.
+    void SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
     void DeleteKey(std::string_view key);
 
     // False for ":memory:" and for the in-memory fallback after an open error.
@@ -63,6 +67,8 @@ public:
     // Rows this store has written since it opened, as SQLite counts them (sqlite3_total_changes:
     // inserts, updates, deletions). A Set that leaves it unchanged ran no statement and did no I/O.
     std::int64_t writes() const;
+    // Transactions this store has committed since it opened: one a changed Set, one a SetInts.
+    std::int64_t commits() const { return commits_; }
 
     // What the store holds for each key; public so that the file loader can fill it.
     using Value = std::variant<int, float>;
@@ -75,6 +81,11 @@ public:
 private:
     Store(store_file::Opened&& opened, bool persistent, Log* log);
     static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
+    // Whether the key already holds the value on disk, so that writing it would change nothing.
+    bool Holds(std::string_view key, const Value& value) const;
+    // Runs the upsert for one key; returns the error, empty when none.
+    std::string Upsert(std::string_view key, const Value& value);
+    void Remember(std::string_view key, const Value& value, bool onDisk);
     void Write(std::string_view key, const Value& value);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
     // does not flood the log. Returns whether the write worked.
@@ -87,6 +98,7 @@ private:
     bool persistent_;
     Log* log_;
     bool failing_ = false;
+    std::int64_t commits_ = 0;
 };
 
 }  // namespace engine
