@@ -1,5 +1,7 @@
 // What the player touches and reads: the on-screen joystick at the bottom left, the pass and shoot
-// buttons at the bottom right, the two score labels, and the object the host sends gold to.
+// buttons at the bottom right, the two score labels, and the object the host sends gold to (made
+// by whichever scene comes first).
+#include "content/host_receiver.hpp"
 #include "content/match/match_parts.hpp"
 #include "engine/gui/retained.hpp"
 #include "game/ball/joystick_script.hpp"
@@ -7,8 +9,6 @@
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
 #include "game/common/tags.hpp"
-#include "game/host/called.hpp"
-#include "game/host/communicator.hpp"
 
 namespace content::match {
 
@@ -72,15 +72,6 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
     return label;
 }
 
-// The host delivers gold rewards to this object by name; it outlives the match scene, so a
-// second match finds the one already there.
-void BuildHostReceiver(engine::World& world) {
-    if (world.Find("Communicator") != nullptr) return;
-    engine::GameObject& o = world.CreateObject("Communicator");
-    o.AddComponent<touchline::Communicator>();
-    o.AddComponent<touchline::called>();
-}
-
 }  // namespace
 
 void BuildControls(engine::World& world, const MatchCore& core) {
@@ -89,7 +80,7 @@ void BuildControls(engine::World& world, const MatchCore& core) {
     core.referee->scorer_local = &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
     core.referee->scorer_visiting = &ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight,
                                                 {-kAwayScoreInset, -16, 0});
-    BuildHostReceiver(world);
+    EnsureHostReceiver(world);
 }
 
 }  // namespace content::match
