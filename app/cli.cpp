@@ -128,6 +128,8 @@ ParseResult ParsePlay(Args& args) {
         std::string_view v;
         if (opt == "--data-dir") {
             if (args.Value(opt, v, error)) cmd.dataDir = v;
+        } else if (opt == "--quick") {
+            cmd.quick = true;
         } else {
             error = "unknown option \"" + std::string(opt) + "\"";
         }
@@ -158,7 +160,10 @@ const char* HelpText() {
     return R"(Touchline: a match of soccer against the computer.
 
 usage:
-  touchline [play] [--data-dir DIR]    open the window and play a match
+  touchline [play] [--data-dir DIR] [--quick]
+                                       open the window on the title screen; --quick goes
+                                       straight into a match (Australia v Germany, saved
+                                       match length and difficulty)
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)
       --match-length F      match-length setting, 0 to 1 (clock starts at 300 + F x 200)
@@ -174,10 +179,12 @@ usage:
                                        render N frames of a scripted match, save the last
   touchline --help                     this text
 
-controls: arrows or WASD steer; Space passes (and takes throw-ins and corners); Left Control
-shoots (hold longer for more power); P pauses; Escape leaves the match; F11 or Alt+Enter toggles
-full screen; the mouse works the on-screen stick and buttons; a gamepad's left stick steers, A
-passes, B or X shoots, Start pauses.
+menu: click or tap, or use the keys: arrows or Tab move the gold frame, Enter presses, Escape
+goes back a page.
+match controls: arrows or WASD steer; Space passes (and takes throw-ins and corners); Left
+Control shoots (hold longer for more power); P pauses; Escape leaves the match for the menu; F11
+or Alt+Enter toggles full screen; the mouse works the on-screen stick and buttons; a gamepad's
+left stick steers, A passes, B or X shoots, Start pauses.
 )";
 }
 

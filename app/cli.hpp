@@ -10,6 +10,7 @@ namespace touchline::app {
 
 struct PlayCommand {
     std::string dataDir;  // empty: the user's data directory
+    bool quick = false;   // straight into a match, without the menu
 };
 
 struct SimCommand {

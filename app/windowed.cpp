@@ -20,6 +20,7 @@
 namespace touchline::app {
 
 namespace {
+constexpr int kFrontEndScene = 0;
 constexpr int kMatchScene = 1;
 constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
@@ -37,15 +38,20 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     world.log().Open((dataDir / kLogFile).string(), false);
     std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), world.log());
     world.SetStore(store.get());
-    // Until the front end exists, the match starts with the saved gold and the default teams.
-    InGameState_Script::golden = store->GetInt("golden");
+    // A quick match skips the menu, which would otherwise load the saved gold and settings; it
+    // plays Australia against Germany in the first formation.
+    if (cmd.quick) {
+        InGameState_Script::golden = store->GetInt("golden");
+        Menu::timerate = store->GetFloat("timerate");
+        Menu::diff = store->GetFloat("diff");
+    }
 
     engine::WindowOptions options;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
-    world.scenes().LoadScene(kMatchScene);
+    world.scenes().LoadScene(cmd.quick ? kMatchScene : kFrontEndScene);
     const int status = engine::RunWindowed(world, options);
     world.log().Flush();
     if (status != 0) std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());
