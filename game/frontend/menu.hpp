@@ -157,7 +157,7 @@ private:
     // A button the keyboard can reach as well: clicked, or focused when Enter is pressed. The
     // page's default button holds the focus until the keyboard moves it.
     bool FocusButton(const engine::ScreenRect& rect, const char* text, const engine::GuiStyle& style,
-                     bool pageDefault = false);
+                     bool pageDefault = false, bool focusable = true);
     // The retained widgets of the options panel, for the keyboard.
     void OfferOptionsPanel();
     void DrawFocus();

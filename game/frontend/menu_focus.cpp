@@ -80,6 +80,12 @@ int MenuFocus::Nearest(int from, float dx, float dy) const {
 void MenuFocus::EndPass() {
     if (!layout_) return;
     if (pointer_) visible_ = false;
+    // A new page or overlay puts the focus on its default button.
+    if (pageDefault_ >= 0 && !(lastDefault_ && *lastDefault_ == items_[pageDefault_].rect)) {
+        lastDefault_ = items_[pageDefault_].rect;
+        focus_ = lastDefault_;
+        return;
+    }
     const int current = FocusedIndex();
     if (current < 0) return;
     const bool onSlider = items_[current].slider;

@@ -4,9 +4,9 @@
 // to the nearest button that way, Tab and Shift+Tab step through them in order, and Enter (or
 // Space, a gamepad's A) presses the focused one. Left and Right on a focused slider move it.
 //
-// The focus is known by its rect, so it stays on its button while the page stays; when that
-// button is gone (another page) it falls back to the button offered as the page's default, so
-// Enter always does the obvious thing: starts, goes on, starts the match.
+// The focus is known by its rect, so it stays on its button while the page stays. A new page or
+// overlay (known by its default button) puts it on that default, so Enter always does the obvious
+// thing: leaves the title, goes on, starts the match, closes the panel, leaves the dialog.
 #include <optional>
 #include <vector>
 
@@ -46,6 +46,7 @@ private:
     std::vector<Item> items_;
     int pageDefault_ = -1;
     std::optional<engine::ScreenRect> focus_;
+    std::optional<engine::ScreenRect> lastDefault_;
     bool visible_ = false;
     bool layout_ = false;
     // This pass's keys.

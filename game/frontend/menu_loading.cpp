@@ -55,9 +55,10 @@ engine::Routine Menu::LoadScene(int kind) {
 
 void Menu::DrawLoadingBar() {
     if (!Sliderload) return;
+    // Placed before it shows, so that it appears where it belongs.
+    Sliderload->transform().SetLocalPosition({0.0f, menu_layout::LoadingBarLocalY(screen()), 0.0f});
     Sliderload->SetActive(true);
     if (loading) loading->SetValue(static_cast<float>(progr) / 100.0f + 0.01f);
-    Sliderload->transform().SetLocalPosition({0.0f, menu_layout::LoadingBarLocalY(screen()), 0.0f});
 }
 
 }  // namespace touchline

@@ -71,16 +71,18 @@ void Menu::BackKey() {
 
 void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
     engine::Gui& gui = world().gui();
+    // The title picture covers the bar: the keyboard leaves it alone there.
+    const bool focusable = flag != -1;
     gui.DrawTexture(r.info, buttos);
-    if (FocusButton(r.info, "i", styles.b)) {
+    if (FocusButton(r.info, "i", styles.b, false, focusable)) {
         show_instruct = 1;
         PlayClick();
     }
-    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", styles.b, true)) PressForward();
+    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", styles.b, true, focusable)) PressForward();
     gui.DrawTexture(r.back, backs);
-    if (FocusButton(r.back, "", styles.b)) PressBack();
+    if (FocusButton(r.back, "", styles.b, false, focusable)) PressBack();
     gui.DrawTexture(r.optionsIcon, OPTIONS);
-    if (FocusButton(r.optionsButton, "", styles.b)) PressOptions();
+    if (FocusButton(r.optionsButton, "", styles.b, false, focusable)) PressOptions();
 }
 
 void Menu::PressForward() {

@@ -133,9 +133,10 @@ void Menu::PlayClick() {
 }
 
 bool Menu::FocusButton(const engine::ScreenRect& rect, const char* text, const engine::GuiStyle& style,
-                       bool pageDefault) {
+                       bool pageDefault, bool focusable) {
     const bool clicked = world().gui().Button(rect, text, style);
-    return focus_.Offer(rect, pageDefault) || clicked;
+    const bool entered = focusable && focus_.Offer(rect, pageDefault);
+    return clicked || entered;
 }
 
 }  // namespace touchline
