@@ -5,11 +5,12 @@
 #include <array>
 
 #include "game/common/types.hpp"
+#include "game/players/formation_slots.hpp"
 
 namespace touchline {
 
-inline constexpr int kFormationCount = 8;
-inline constexpr int kFormationSlots = 10;
+inline constexpr int kFormationCount = formation_slots::kFormations;
+inline constexpr int kFormationSlots = formation_slots::kSlots;
 inline constexpr float kFormationHeight = 0.25f;  // every slot stands at this height
 
 using FormationTable = std::array<std::array<Vec3, kFormationSlots>, kFormationCount>;
