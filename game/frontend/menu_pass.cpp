@@ -19,6 +19,9 @@ Menu::Styles Menu::MakeStyles(const engine::Font* font) {
     a.fontSize = 60;
     a.alignment = engine::TextAnchor::MiddleCenter;
     a.textColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    // The buttons keep their pixel sizes on every screen: a label longer than its button ("Get
+    // Golds", "START" at the screen's edge) is drawn smaller rather than over its neighbours.
+    a.shrinkToFit = true;
     engine::GuiStyle b = a;
     b.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
     return {a, b};
