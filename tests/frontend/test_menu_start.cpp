@@ -1,6 +1,9 @@
 // What the menu reads when it starts and what it stores on each pass.
 #include <gtest/gtest.h>
 
+#include "content/scenes.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/host/called.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "tests/content/log_errors.hpp"
@@ -138,6 +141,26 @@ TEST(MenuStart, EveryPictureAndSoundTheMenuUsesIsThere) {
     ctx.Click(ctx.rects().full);
     EXPECT_EQ(ctx.clicks(), 1);
     EXPECT_EQ(content::testing::ErrorLines(ctx.world().log()), std::vector<std::string>{});
+}
+
+TEST(MenuStart, TheHostsReceiverIsThereFromTheFrontEndOnAndStaysOneAcrossLoads) {
+    MenuTestContext ctx;
+    const auto receivers = [&ctx] {
+        int n = 0;
+        for (const auto& o : ctx.world().objects()) {
+            if (!o->destroyed() && o->GetComponent<called>() != nullptr) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(receivers(), 1);
+    for (const int scene : {content::kMatchScene, content::kFrontEndScene, content::kMatchScene}) {
+        ctx.world().scenes().LoadScene(scene);
+        ctx.Frames(2);
+        EXPECT_EQ(receivers(), 1) << "after loading scene " << scene;
+    }
+    ctx.SendReward("40");
+    ctx.Frames(1);
+    EXPECT_EQ(InGameState_Script::golden, 40);
 }
 
 }  // namespace
