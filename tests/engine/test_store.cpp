@@ -42,6 +42,20 @@ void ExpectHolds(const Store& store, const StoredValue& v) {
     }
 }
 
+// A child's way to a full disk: no file may grow past the largest in `dir`, and writing past
+// that fails instead of killing the process. Returns the limit it replaced.
+rlimit CapFileSizesAtTheLargestIn(const fs::path& dir) {
+    std::uintmax_t largest = 0;
+    for (const auto& e : fs::directory_iterator(dir)) largest = std::max(largest, e.file_size());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit capped = limit;
+    capped.rlim_cur = largest;
+    setrlimit(RLIMIT_FSIZE, &capped);
+    return limit;
+}
+
 TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
     const StoredValue values[] = {
         {"golden", 250},
@@ -172,14 +186,7 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         log.KeepRecent(16);
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 1);
-        std::uintmax_t largest = 0;
-        for (const auto& e : fs::directory_iterator(dir_)) largest = std::max(largest, e.file_size());
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit capped = limit;
-        capped.rlim_cur = largest;
-        setrlimit(RLIMIT_FSIZE, &capped);
+        const rlimit limit = CapFileSizesAtTheLargestIn(dir_);
 
         store->SetInt("golden", 2);
         store->SetInt("golden", 3);
@@ -226,14 +233,7 @@ TEST_F(StoreTest, SeveralIntsTheDiskRefusedLeaveNeitherOnDisk) {
         Log log;
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 230);
-        std::uintmax_t largest = 0;
-        for (const auto& e : fs::directory_iterator(dir_)) largest = std::max(largest, e.file_size());
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit capped = limit;
-        capped.rlim_cur = largest;
-        setrlimit(RLIMIT_FSIZE, &capped);
+        CapFileSizesAtTheLargestIn(dir_);
         store->SetInts({{"golden", 30}, {"England_lock", 1}});
         failed += store->GetInt("golden") == 30 && store->GetInt("England_lock") == 1 ? 0 : 1;
         failed += log.errorCount() == 1 ? 0 : 1;
