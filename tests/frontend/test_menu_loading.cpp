@@ -6,6 +6,7 @@
 
 #include "content/scenes.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/match/goal_script.hpp"
 #include "tests/support/menu_test_context.hpp"
 
 namespace touchline::testing {
@@ -106,29 +107,40 @@ TEST_F(MenuLoading, BackingOutToTheMatchUpDoesNotStopTheLoad) {
     EXPECT_EQ(ctx.hostCalls("callAD"), 1);
 }
 
-// Leaving the match, by the back key or QUIT, as the match itself does it.
+// Leaving the match, by the back key or by QUIT on the result screen, as the match does it.
 TEST_F(MenuLoading, AfterAMatchTheMenuOpensOnTheFormationPageWithStartAndFormationZero) {
-    Menu::country = 2;
-    Menu::visit = 1;
-    PressStart();
-    Menu::positon = 5;
-    ctx.menu()->timess->SetValue(0.4f);
-    RunToTheMatch(400);
-    ASSERT_EQ(ctx.activeScene(), content::kMatchScene);
-    ctx.Frames(5);
-    ctx.PressKey(engine::KeyCode::Escape);  // the ball leaves the match for the menu
-    ctx.Frames(1);
-    ASSERT_EQ(ctx.activeScene(), content::kFrontEndScene);
-    EXPECT_EQ(ctx.hostCalls("callAD"), 2);
-    EXPECT_EQ(Menu::flag, 1);
-    EXPECT_EQ(Menu::positon, 0);
-    EXPECT_TRUE(ctx.ShowsText("START"));
-    EXPECT_EQ(ctx.DrawsAt("red", ctx.rects().formations[0]), 1);
-    EXPECT_EQ(Menu::country, 2);
-    EXPECT_EQ(Menu::visit, 1);
-    EXPECT_FLOAT_EQ(Menu::timerate, 0.4f);
-    EXPECT_EQ(ctx.menu()->pressonce, 0) << "a new menu may start a new match";
-    EXPECT_EQ(ctx.menu()->progr, 0);
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "QUIT" : "back key");
+        Menu::country = 2;
+        Menu::visit = 1;
+        PressStart();
+        Menu::positon = 5;
+        ctx.menu()->timess->SetValue(0.4f);
+        RunToTheMatch(400);
+        ASSERT_EQ(ctx.activeScene(), content::kMatchScene);
+        ctx.Frames(5);
+        if (quit) {
+            Goal_Script::statefalg = 150;  // the result screen is up
+            ctx.Frames(1);
+            const float w2 = 1280 / 2, h2 = 720 / 2;
+            ctx.Click({w2 + 50.0f, h2 + 60.0f, 150.0f, 70.0f});
+        } else {
+            ctx.PressKey(engine::KeyCode::Escape);
+        }
+        ctx.Frames(1);
+        ASSERT_EQ(ctx.activeScene(), content::kFrontEndScene);
+        EXPECT_EQ(Menu::flag, 1);
+        EXPECT_EQ(Menu::positon, 0);
+        EXPECT_TRUE(ctx.ShowsText("START"));
+        EXPECT_EQ(ctx.DrawsAt("red", ctx.rects().formations[0]), 1);
+        EXPECT_EQ(Menu::country, 2);
+        EXPECT_EQ(Menu::visit, 1);
+        EXPECT_FLOAT_EQ(Menu::timerate, 0.4f);
+        EXPECT_EQ(ctx.menu()->pressonce, 0) << "a new menu may start a new match";
+        EXPECT_EQ(ctx.menu()->progr, 0);
+        EXPECT_FALSE(ctx.menu()->Sliderload->activeSelf());
+    }
+    EXPECT_EQ(ctx.hostCalls("callAD"), 4) << "START and the way back, twice";
 }
 
 }  // namespace
