@@ -164,10 +164,14 @@ ParseResult ParsePlay(Args& args) {
         const std::string_view opt = args.Take();
         std::string_view v;
         if (MatchOption(args, opt, cmd.match, error)) {
+            cmd.matchLengthGiven = cmd.matchLengthGiven || opt == "--match-length";
+            cmd.difficultyGiven = cmd.difficultyGiven || opt == "--difficulty";
             continue;
         } else if (opt == "--data-dir") {
             if (args.Value(opt, v, error)) error = DataDirProblem(v);
             cmd.dataDir = v;
+        } else if (opt == "--quick") {
+            cmd.quick = true;
         } else if (opt == "--volume") {
             float volume = 1.0f;
             if (NumberOption(args, opt, volume, error, 0.0f, 1.0f)) cmd.volume = volume;
@@ -209,7 +213,8 @@ const char* HelpText() {
     return R"(Touchline: a match of soccer against the computer.
 
 usage:
-  touchline [play] [options]           open the window and play a match
+  touchline [play] [options]           open the window on the title screen
+      --quick               straight into a match, without the menu
       --data-dir DIR        where the settings and the log live (default: the user's data folder)
       --fps-cap N           pictures a second, 30 or 60 (default 60; the choice is kept)
       --volume F            master volume, 0 to 1 (default 1; the choice is kept; M mutes)
@@ -228,6 +233,8 @@ usage:
       --seed N              random seed (default 1)
   touchline --help                     this text
 
+menu: click or tap, or use the keys: arrows or Tab move the gold frame, Enter presses, Escape
+goes back a page.
 match options (play and sim):
       --match-length F      0 to 1 (default 0): the clock starts at 300 + F x 200 seconds
       --difficulty F        0 to 1 (default 0): the computer side runs at 0.5 + 0.5 x F

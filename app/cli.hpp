@@ -15,6 +15,9 @@ struct PlayCommand {
     std::optional<int> fpsCap;
     // Master volume, 0 to 1; unset: the saved setting.
     std::optional<float> volume;
+    bool matchLengthGiven = false;  // else the saved setting
+    bool difficultyGiven = false;
+    bool quick = false;  // straight into a match, without the menu
 };
 
 struct SimCommand {

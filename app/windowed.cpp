@@ -52,10 +52,20 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
         std::fprintf(stderr, "touchline: %s\n", reason.c_str());
     }
     world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
-    // Until the front end exists, the match starts with the saved gold and the default teams.
-    // Until the front end exists, the match starts with the saved gold and the chosen teams.
-    InGameState_Script::golden = store->GetInt("golden");
+    // Teams and formation from the command line; the two settings open on their saved values
+    // unless given here, and a given one is saved so that the menu's sliders show it too.
     cmd.match.ApplyToMenu();
+    const auto setting = [&store](bool given, const char* key, float& value) {
+        if (given) {
+            store->SetFloat(key, value);
+        } else {
+            value = store->GetFloat(key);
+        }
+    };
+    setting(cmd.matchLengthGiven, "timerate", Menu::timerate);
+    setting(cmd.difficultyGiven, "diff", Menu::diff);
+    // The menu loads the saved gold when it starts; a quick match skips it.
+    if (cmd.quick) InGameState_Script::golden = store->GetInt("golden");
     if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
     if (cmd.volume) store->SetFloat(SoundSettings::kVolumeKey, *cmd.volume);
     // Volume and mute hold in every scene.
@@ -69,7 +79,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     options.title = "Touchline";
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
-    world.scenes().LoadScene(kMatchScene);
+    world.scenes().LoadScene(cmd.quick ? kMatchScene : kFrontEndScene);
     // A paused or finished match, or the menu, hardly moves: no need for a fast picture.
     const auto idle = [&world] {
         return world.scenes().activeScene() != kMatchScene || Goal_Script::statefalg != 0;

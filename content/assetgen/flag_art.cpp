@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/assetgen/art.hpp"
+#include "content/assetgen/pixel_font.hpp"
 #include "content/assetgen/ui_kit.hpp"
 
 namespace assetgen {
@@ -303,6 +304,19 @@ void Flag(Canvas& c) {
     FlagTile(c, D);
 }
 
+// A side not on offer: its flag greyed under a slate veil, with a band saying so.
+template <Design D>
+void Placeholder(Canvas& c) {
+    FlagTile(c, D);
+    const Box edge = Inset(c.box(), 2.0f);
+    c.PushClip(RoundRect(edge, 10.0f));
+    c.Fill(Rect(edge), Hex(0x2A3442, 0.62f));
+    const float mid = (edge.y0 + edge.y1) * 0.5f;
+    c.Fill(Rect({edge.x0, mid - 16.0f, edge.x1, mid + 16.0f}), Hex(0x0E1520, 0.8f));
+    c.PopClip();
+    c.Fill(CentredText("SOON", {c.centre().x, mid}, 3.2f, 1.2f), Hex(0xD5DEEA));
+}
+
 constexpr std::array kRecipes = {
     PictureRecipe{"Aurstralia", Flag<Australia>},
     PictureRecipe{"Brizal", Flag<Brazil>},
@@ -312,14 +326,14 @@ constexpr std::array kRecipes = {
     PictureRecipe{"France", Flag<France>},
     PictureRecipe{"Mexico", Flag<Mexico>},
     PictureRecipe{"Spain", Flag<Spain>},
-    PictureRecipe{"Peru", Flag<Peru>},
-    PictureRecipe{"Poland", Flag<Poland>},
-    PictureRecipe{"Portugal", Flag<Portugal>},
-    PictureRecipe{"Sweden", Flag<Sweden>},
-    PictureRecipe{"Korea", Flag<Korea>},
-    PictureRecipe{"Iceland", Flag<Iceland>},
-    PictureRecipe{"Russia", Flag<Russia>},
-    PictureRecipe{"Serbia", Flag<Serbia>},
+    PictureRecipe{"Peru", Placeholder<Peru>},
+    PictureRecipe{"Poland", Placeholder<Poland>},
+    PictureRecipe{"Portugal", Placeholder<Portugal>},
+    PictureRecipe{"Sweden", Placeholder<Sweden>},
+    PictureRecipe{"Korea", Placeholder<Korea>},
+    PictureRecipe{"Iceland", Placeholder<Iceland>},
+    PictureRecipe{"Russia", Placeholder<Russia>},
+    PictureRecipe{"Serbia", Placeholder<Serbia>},
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The eight formation tiles of the formation page: a small pitch seen from above with the home
-// goal on the left, a dot at each of the ten outfield slots plus the keeper, and the shape's name.
+// goal on the left, a dot at each of the ten outfield slots of the game's own formation table plus
+// the keeper, and the shape's name.
 #include <array>
 
 #include "content/assetgen/art.hpp"
 #include "content/assetgen/pixel_font.hpp"
 #include "content/assetgen/ui_kit.hpp"
 #include "game/common/pitch.hpp"
+#include "game/players/formation_slots.hpp"
 
 namespace assetgen {
 
@@ -13,38 +15,9 @@ namespace {
 
 using namespace kit;
 
-struct Slot {
-    float x;
-    float z;
-};
-
-struct Formation {
-    const char* name;
-    std::array<Slot, 10> slots;
-};
-
-// The home team's formation slots (x across, z along the pitch), the positions the players take
-// at kick-off, kept here as drawing data for the tiles.
-// clang-format off
-constexpr std::array<Formation, 8> kFormations = {{
-    {"4-4-2", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-24, 0},
-              {-9, 0}, {9, 0}, {24, 0}, {-12, 36}, {12, 36}}}},
-    {"4-4-2", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-9, 0},
-              {9, 0}, {0, -9}, {0, 9}, {-12, 36}, {12, 36}}}},
-    {"4-4-2", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-9, 0},
-              {9, 0}, {-24, 12}, {24, 12}, {-12, 36}, {12, 36}}}},
-    {"3-5-2", {{{-20, -38}, {0, -38}, {20, -38}, {-9, 0}, {9, 0},
-              {-24, 12}, {24, 12}, {0, 9}, {-12, 36}, {12, 36}}}},
-    {"4-3-3", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-9, 0},
-              {9, 0}, {-24, 12}, {-12, 36}, {12, 36}, {0, 36}}}},
-    {"4-3-3", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-9, 0},
-              {9, 0}, {-24, -12}, {-12, 36}, {12, 36}, {0, 36}}}},
-    {"4-5-1", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-9, -9},
-              {9, -9}, {-24, 4}, {0, 9}, {24, 4}, {0, 36}}}},
-    {"4-5-1", {{{-24, -38}, {-17, -38}, {17, -38}, {24, -38}, {-9, 0},
-              {9, 0}, {0, 9}, {-17, 20}, {17, 20}, {0, 36}}}},
-}};
-// clang-format on
+// Each tile's name, in the order of the formation table.
+constexpr std::array<const char*, touchline::formation_slots::kFormations> kNames = {
+    "4-4-2", "4-4-2", "4-4-2", "3-5-2", "4-3-3", "4-3-3", "4-5-1", "4-5-1"};
 
 constexpr Box kField{8.0f, 7.0f, 102.0f, 57.0f};
 
@@ -60,7 +33,7 @@ void Player(Canvas& c, Vec p, Color core) {
     c.Fill(Circle(p, 2.5f), core);
 }
 
-void Tile(Canvas& c, const Formation& f) {
+void Tile(Canvas& c, int formation) {
     const Shape tile = RoundRect(Inset(c.box(), 1.0f), 10.0f);
     c.Fill(tile, Linear({0, 0}, {0, 80}, {{0.0f, Hex(0x2D8C38)}, {1.0f, Hex(0x1E6A29)}}));
     c.PushClip(tile);
@@ -86,13 +59,14 @@ void Tile(Canvas& c, const Formation& f) {
     c.PopClip();
     c.Fill(Outline(RoundRect(Inset(c.box(), 1.5f), 9.5f), 1.5f), Hex(0xFFFFFF, 0.3f));
     Player(c, FieldPoint(0.0f, -50.0f), Hex(0x35C46A));  // the keeper
-    for (const Slot& s : f.slots) Player(c, FieldPoint(s.x, s.z), kHomeBlue);
-    c.Fill(CentredText(f.name, {55.0f, 71.0f}, 1.8f, 1.15f), kWhite);
+    for (const auto& s : touchline::formation_slots::kTable[formation])
+        Player(c, FieldPoint(s.x, s.z), kHomeBlue);
+    c.Fill(CentredText(kNames[formation], {55.0f, 71.0f}, 1.8f, 1.15f), kWhite);
 }
 
 template <int Index>
 void FormationTile(Canvas& c) {
-    Tile(c, kFormations[Index]);
+    Tile(c, Index);
 }
 
 constexpr std::array kRecipes = {

@@ -113,6 +113,14 @@ void OptionsPanel(Canvas& c) {
     c.Fill(Rect({body.x0, body.y0, body.x1, body.y0 + 44.0f}),
            Linear({0, body.y0}, {0, body.y0 + 44.0f}, {{0.0f, Hex(0x25D9C4)}, {1.0f, Hex(0x129C8C)}}));
     c.PopClip();
+    c.Fill(CentredText("OPTIONS", {c.centre().x, body.y0 + 23.0f}, 3.0f, 1.15f), kWhite);
+}
+
+// The keyboard's focus: a gold line with a glow, drawn a little outside the focused button.
+void FocusFrame(Canvas& c) {
+    const Box edge = Inset(c.box(), 6.0f);
+    c.Fill(Outline(RoundRect(edge, 14.0f), 8.0f), WithAlpha(kGold, 0.45f), 6.0f);
+    c.Fill(Outline(RoundRect(edge, 14.0f), 4.0f), kGold);
 }
 
 void SliderTrack(Canvas& c) {
@@ -145,6 +153,7 @@ constexpr std::array kRecipes = {
     PictureRecipe{"red", HomeFrame},
     PictureRecipe{"freshd", AwayFrame},
     PictureRecipe{"menu/options_panel", OptionsPanel},
+    PictureRecipe{"menu/focus_frame", FocusFrame},
     PictureRecipe{"menu/slider_track", SliderTrack},
     PictureRecipe{"menu/slider_fill", SliderFill},
     PictureRecipe{"menu/slider_knob", SliderKnob},

@@ -1,5 +1,7 @@
 // What the player touches and reads: the on-screen joystick at the bottom left, the pass and shoot
-// buttons at the bottom right, the two score labels, and the object the host sends gold to.
+// buttons at the bottom right, the two score labels, and the object the host sends gold to (made
+// by whichever scene comes first).
+#include "content/host_receiver.hpp"
 #include "content/match/match_parts.hpp"
 #include "engine/gui/retained.hpp"
 #include "game/ball/joystick_script.hpp"
@@ -7,8 +9,6 @@
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
 #include "game/common/tags.hpp"
-#include "game/host/called.hpp"
-#include "game/host/communicator.hpp"
 #include "game/presentation/camera_script.hpp"
 
 namespace content::match {
@@ -90,15 +90,6 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
     return label;
 }
 
-// The host delivers gold rewards to this object by name; it outlives the match scene, so a
-// second match finds the one already there.
-void BuildHostReceiver(engine::World& world) {
-    if (world.Find("Communicator") != nullptr) return;
-    engine::GameObject& o = world.CreateObject("Communicator");
-    o.AddComponent<touchline::Communicator>();
-    o.AddComponent<touchline::called>();
-}
-
 }  // namespace
 
 void BuildControls(engine::World& world, const MatchCore& core) {
@@ -113,7 +104,7 @@ void BuildControls(engine::World& world, const MatchCore& core) {
         ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {0, -16, 0});
     core.referee->scorer_visiting = &away;
     away.gameObject().AddComponent<AwayScoreBesidePauseIcon>().label = &away;
-    BuildHostReceiver(world);
+    EnsureHostReceiver(world);
 }
 
 }  // namespace content::match

@@ -21,6 +21,7 @@ void DrawList::AddText(const ScreenRect& rect, std::string_view text, const GuiS
     c.fontSize = style.fontSize;
     c.textColor = style.textColor;
     c.alignment = style.alignment;
+    c.shrinkToFit = style.shrinkToFit;
     c.tint = tint;
 }
 

@@ -11,7 +11,8 @@
 //   - Text: lay `text` out in `font` (null: the default font) at `fontSize` pixels, in
 //     `textColor` multiplied by `tint`, placed in `rect` by `alignment`. A zero-size rect is an
 //     anchor point: the alignment says which part of the text sits on it (UpperLeft puts the
-//     text's top-left corner there, MiddleCenter its centre). Text is not clipped to the rect.
+//     text's top-left corner there, MiddleCenter its centre). Text is not clipped to the rect;
+//     with shrinkToFit, text wider than its rect is drawn at the size at which it just fits.
 //   - The list stays unchanged from the end of one repaint pass to the start of the next.
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ struct DrawCommand {
     int fontSize = 0;                              // Text
     Vec4 textColor{1.0f};                          // Text
     TextAnchor alignment = TextAnchor::UpperLeft;  // Text
+    bool shrinkToFit = false;                      // Text
     Vec4 tint{1.0f};
 };
 

@@ -50,6 +50,8 @@ struct GuiStyle {
     Vec4 textColor{1.0f};        // rgba, 0..1
     TextAnchor alignment = TextAnchor::UpperLeft;
     const Texture* background = nullptr;  // none: the control has no visible box
+    // Text wider than its rect is drawn smaller, so that it fits: a long label on a small button.
+    bool shrinkToFit = false;
 };
 
 }  // namespace engine

@@ -59,15 +59,23 @@ void UiSlider::SetValue(float value) {
     if (onValueChanged) onValueChanged(value_);
 }
 
+float UiSlider::fraction() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
+
 ScreenRect UiSlider::handleRect() const {
-    const float t = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
     const float side = rect.height;
-    return {rect.x + t * rect.width - side * 0.5f, rect.y, side, side};
+    return {rect.x + fraction() * rect.width - side * 0.5f, rect.y, side, side};
+}
+
+ScreenRect UiSlider::fillRect() const {
+    return {rect.x, rect.y, fraction() * rect.width, rect.height};
 }
 
 void UiSlider::Record(DrawList& list) const {
     list.AddTexture(rect, trackTexture, trackColor);
-    list.AddTexture(handleRect(), handleTexture, handleColor);
+    if (fillTexture != nullptr && fraction() > 0.0f) list.AddTexture(fillRect(), fillTexture, fillColor);
+    if (handleVisible) list.AddTexture(handleRect(), handleTexture, handleColor);
 }
 
 bool UiSlider::WantsPress(Vec2 point) const {

@@ -73,15 +73,19 @@ private:
     void Record(DrawList& list) const override;
 };
 
-// A horizontal slider: a track over `rect` and a square handle as tall as the track. A touch that
-// begins on the track drags the value, which follows the finger's x across the rect.
+// A horizontal slider: a track over `rect`, a fill from its left edge up to the value, and a square
+// handle as tall as the track. A touch that begins on the track drags the value, which follows the
+// finger's x across the rect. A bar that only shows progress hides its handle and takes no touch.
 class UiSlider : public GuiElement {
 public:
     ScreenRect rect;  // top-left pixels
     bool interactable = true;
     const Texture* trackTexture = nullptr;   // none: a solid rect
     const Texture* handleTexture = nullptr;  // none: a solid rect
+    const Texture* fillTexture = nullptr;    // none: no fill
+    bool handleVisible = true;
     Vec4 trackColor{0.5f, 0.5f, 0.5f, 1.0f};
+    Vec4 fillColor{1.0f};
     Vec4 handleColor{1.0f};
     // Called whenever the value changes, from a drag or SetValue.
     std::function<void(float)> onValueChanged;
@@ -93,6 +97,8 @@ public:
     void SetRange(float minValue, float maxValue);
     void SetValue(float value);  // clamped to the range
     ScreenRect handleRect() const;
+    // The track's part from its left edge up to the value.
+    ScreenRect fillRect() const;
 
 private:
     void Record(DrawList& list) const override;
@@ -102,6 +108,7 @@ private:
     void OnPointerUp(Vec2 point) override;
     void OnPointerCancel() override { dragging_ = false; }
     void Follow(Vec2 point);
+    float fraction() const;  // of the way from min to max
 
     float min_ = 0.0f;
     float max_ = 1.0f;

@@ -36,7 +36,8 @@ void SceneManager::EndOfFrame() {
     }
     if (!async_) return;
     if (async_->progress < 0.9f) {
-        async_->progress = std::min(0.9f, async_->progress + kProgressPerFrame);
+        const float next = std::min(0.9f, async_->progress + kProgressPerFrame);
+        async_->progress = std::max(async_->progress, std::min(next, progressHold_));
         return;
     }
     if (!async_->allowSceneActivation) return;

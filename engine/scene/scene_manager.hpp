@@ -34,6 +34,11 @@ public:
     // in which progress has reached 0.9 and activation is allowed.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
 
+    // A background load reports no more than `atMost` until the hold is lifted, as a slow disk
+    // would; tests use it to look at a load that stalls part way.
+    void HoldBackgroundProgress(float atMost) { progressHold_ = atMost; }
+    void ReleaseBackgroundProgress() { progressHold_ = 1.0f; }
+
     int activeScene() const { return active_; }
     // Called by the world at the end of every frame.
     void EndOfFrame();
@@ -47,6 +52,7 @@ private:
     int pending_ = -1;
     int asyncIndex_ = -1;
     std::shared_ptr<AsyncOperation> async_;
+    float progressHold_ = 1.0f;
 };
 
 }  // namespace engine

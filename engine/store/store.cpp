@@ -165,9 +165,23 @@ bool Store::SetFloat(std::string_view key, float value) {
     return Write(key, value);
 }
 
+bool Store::Holds(std::string_view key, const Value& value) const {
+    const auto it = entries_.find(key);
+    return it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value);
+}
+
+bool Store::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    bool changed = false;
+    for (const auto& [key, value] : values) changed = changed || !Holds(key, value);
+    if (!changed) return persistent_;
+    BeginBatch();
+    for (const auto& [key, value] : values) SetInt(key, value);
+    return EndBatch();
+}
+
 bool Store::Write(std::string_view key, const Value& value) {
+    if (Holds(key, value)) return persistent_;
     auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value)) return persistent_;
 
     BindKey(upsert_, key);
     if (const int* i = std::get_if<int>(&value)) {
@@ -200,10 +214,11 @@ void Store::BeginBatch() {
 bool Store::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return batchOk_;
     std::string error;
-    if (batchOpen_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    // A batch is all or nothing: after a refused write, none of it is committed.
+    if (batchOpen_ && batchOk_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
         ++commits_;
     } else if (batchOpen_) {
-        error = sqlite3_errmsg(db_);
+        error = batchOk_ ? sqlite3_errmsg(db_) : writeError_;
         if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         // Nothing of the batch reached the disk: the next write of each of its keys tries again.
         for (const std::string& k : batchKeys_) {

@@ -26,6 +26,7 @@
 //   that run (persistent() is false, notSavingReason() says why).
 // One process at a time: the file stays locked while the store is open.
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,6 +66,9 @@ public:
     // whether that reached the disk). False for a store in memory and for a write the disk refused.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
+    // Several integers in one transaction: after a crash either all of them are on disk or none
+    // is. Keys that already hold their value are left out; when none changes there is no I/O.
+    bool SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
     void DeleteKey(std::string_view key);
 
     // The writes between the two calls are one transaction, so one durable write for all of them.
@@ -95,6 +99,8 @@ public:
 private:
     Store(store_file::Opened&& opened, bool persistent, Log* log);
     static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
+    // Whether the key already holds the value on disk, so that writing it would change nothing.
+    bool Holds(std::string_view key, const Value& value) const;
     bool Write(std::string_view key, const Value& value);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
     // does not flood the log. Returns whether the write worked.

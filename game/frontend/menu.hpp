@@ -1,16 +1,171 @@
 #pragma once
-// The front end's process-wide choices, which the match reads when it starts.
+// The front end: one screen drawn in immediate mode on every GUI pass. What it shows follows the
+// menu state `flag` (-1 title, 0 match-up page, 1 formation page, 2 match starting), with four
+// overlays over it: instructions, the options panel, the no-gold dialog and the loading bar.
+//
+// Files: menu_start.cpp (start-up, the stored settings, the options panel's handlers),
+// menu_pass.cpp (one GUI pass: back key, top bar, overlays, title screen), menu_formation.cpp
+// (the formation page), menu_matchup.cpp (the match-up page), menu_purchase.cpp (buying a team
+// and the no-gold dialog), menu_loading.cpp (the loading routine and its bar), menu_focus.hpp
+// (the keyboard's path over the buttons), menu_layout.hpp (where everything is drawn).
+//
+// Every action acts in the layout pass, which is the one that sees this frame's clicks and keys;
+// the repaint pass draws the state that the layout pass left.
+#include "engine/audio/audio.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/gui/retained.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scene/routines.hpp"
+#include "game/frontend/menu_focus.hpp"
+#include "game/frontend/menu_layout.hpp"
+
 namespace touchline {
 
-class Menu {
+class Menu : public engine::Component {
 public:
-    static inline int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
-    static inline int positon = 0;        // chosen formation, 0 to 7
-    static inline int country = 0;        // home team, 0 to 3
-    static inline int visit = 0;          // opponent, 0 to 3
+    using Texture = const engine::Texture*;
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    static constexpr int kTeamPrice = 200;
+
+    int pagea = 0;                      // home row: 0 the four teams, 1 the placeholders
+    int pageb = 0;                      // opponent row, the same
+    static inline int showmessage = 0;  // 1 while the no-gold dialog is open
+    int Argentina_lock = 0;             // ownership flags: 1 when owned, whatever the names say
+    int England_lock = 0;
+    int Mexico_lock = 0;
+    int Spain_lock = 0;
+    int baxi = 0;   // Brazil
+    int faguo = 0;  // France
+    int show_instruct = 0;
+    engine::Ref<engine::AudioSource> _audioSource;  // plays the click
+    Texture next = nullptr;
+    Texture front = nullptr;
     static inline float timerate = 0.0f;  // match length: the clock starts at 300 + trunc(timerate x 200)
     static inline float diff = 0.0f;      // difficulty: opponents run at 0.5 + 0.5 x diff
-    static inline int showmessage = 0;    // 1 while the no-gold dialog is open
+    static inline int country = 0;        // home team, 0 to 3
+    static inline int visit = 0;          // opponent, 0 to 3
+    int pressonce = 0;                    // 1 once this menu has started loading the match
+    Texture Brizal = nullptr;
+    Texture Aurstralia = nullptr;
+    Texture Argentina = nullptr;
+    Texture England = nullptr;
+    Texture vs = nullptr;
+    Texture buttos = nullptr;
+    Texture di = nullptr;
+    Texture golden = nullptr;
+    Texture locks = nullptr;
+    Texture Peru = nullptr;
+    Texture Poland = nullptr;
+    Texture Portugal = nullptr;
+    Texture Sweden = nullptr;
+    Texture France = nullptr;
+    Texture Germany = nullptr;
+    Texture Mexico = nullptr;
+    Texture Spain = nullptr;
+    Texture bakl = nullptr;
+    Texture freshd = nullptr;  // holds "red": the frame of the home row and of the formations
+    Texture red = nullptr;     // holds "freshd": the frame of the opponent row
+    Texture Iceland = nullptr;
+    Texture Korea = nullptr;
+    Texture Russia = nullptr;
+    Texture Serbia = nullptr;
+    int showset = 0;  // 1 while the options panel is shown
+    int soundon = 1;
+    static inline int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
+    engine::Ref<engine::UiButton> bt;     // the options panel's close button
+    engine::Ref<engine::UiButton> onoff;  // not used
+    static inline int positon = 0;        // chosen formation, 0 to 7
+    int progr = 0;                        // loading progress shown, 0 to 100
+    const engine::Font* font = nullptr;
+    Texture bg = nullptr;
+    Texture ra = nullptr;
+    Texture rb = nullptr;
+    Texture rc = nullptr;
+    Texture p1 = nullptr;
+    Texture rd = nullptr;
+    Texture re = nullptr;
+    Texture rf = nullptr;
+    Texture rg = nullptr;
+    Texture rh = nullptr;
+    Texture backs = nullptr;
+    Texture OPTIONS = nullptr;
+    Texture shuoming = nullptr;
+    Texture bai = nullptr;
+    Texture blacks = nullptr;
+    engine::Ref<engine::UiSlider> timess;      // match length, from Sliderb
+    engine::Ref<engine::UiSlider> diff_slide;  // difficulty, from Slider
+    engine::Ref<engine::UiSlider> loading;     // the loading bar, from Sliderload
+    ObjectRef Imageset;
+    ObjectRef Button;
+    ObjectRef Slider;
+    ObjectRef Text;
+    ObjectRef Textxb;
+    ObjectRef on;
+    ObjectRef Sliderb;
+    ObjectRef Sliderload;
+
+    // The menu's own UI rectangle, the size of the screen (set at start).
+    engine::ScreenRect uiRect;
+    // The keyboard focus's highlight, "menu/focus_frame".
+    Texture focusFrame = nullptr;
+
+    void Start() override;
+    void OnGUI() override;
+
+    // Flips the sound setting; a control in the scene may call it.
+    void changebg();
+    // The options panel's close button.
+    void diss();
+    // The loading routine: loads scene `kind` behind the bar (menu_loading.cpp).
+    engine::Routine LoadScene(int kind);
+
+    // Where this menu draws everything on the current screen.
+    menu_layout::MenuRects rects() const;
+    const MenuFocus& focus() const { return focus_; }
+
+    // The two text styles, made anew each pass: centred, no background, size 60; A red for the
+    // no-gold line, B white for every other text and every invisible button.
+    struct Styles {
+        engine::GuiStyle a;
+        engine::GuiStyle b;
+    };
+    static Styles MakeStyles(const engine::Font* font);
+
+private:
+    // One GUI pass (menu_pass.cpp).
+    void BackKey();
+    void DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r);
+    void PressForward();
+    void PressBack();
+    void PressOptions();
+    void DrawTitle(const Styles& styles, const menu_layout::MenuRects& r);
+    void StoreSettings();
+    // Pages (menu_formation.cpp, menu_matchup.cpp).
+    void DrawFormationPage(const Styles& styles, const menu_layout::MenuRects& r);
+    void DrawMatchupPage(const Styles& styles, const menu_layout::MenuRects& r);
+    void DrawSlot(const Styles& styles, const menu_layout::MenuRects& r, menu_layout::Row row, int slot);
+    // Purchases (menu_purchase.cpp).
+    bool Owned(menu_layout::Row row, int index) const;
+    // True when the side is now chosen (owned already, or bought by this press).
+    bool BuyOrSelect(menu_layout::Row row, int index);
+    void DrawNoGoldDialog(const Styles& styles, const menu_layout::MenuRects& r);
+    // The loading bar (menu_loading.cpp).
+    void DrawLoadingBar();
+
+    // A button the keyboard can reach as well: clicked, or focused when Enter is pressed. The
+    // page's default button holds the focus until the keyboard moves it.
+    bool FocusButton(const engine::ScreenRect& rect, const char* text, const engine::GuiStyle& style,
+                     bool pageDefault = false, bool focusable = true);
+    // The retained widgets of the options panel, for the keyboard.
+    void OfferOptionsPanel();
+    void DrawFocus();
+    void PlayClick();
+    menu_layout::Screen screen() const;
+    bool layoutPass() const;
+
+    MenuFocus focus_;
 };
 
 }  // namespace touchline

@@ -6,11 +6,12 @@
 
 #include "game/common/pitch.hpp"
 #include "game/common/types.hpp"
+#include "game/players/formation_slots.hpp"
 
 namespace touchline {
 
-inline constexpr int kFormationCount = 8;
-inline constexpr int kFormationSlots = 10;
+inline constexpr int kFormationCount = formation_slots::kFormations;
+inline constexpr int kFormationSlots = formation_slots::kSlots;
 inline constexpr float kFormationHeight = pitch::kPitchHeight;  // every slot stands on the grass
 
 using FormationTable = std::array<std::array<Vec3, kFormationSlots>, kFormationCount>;

@@ -77,6 +77,38 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextTest,
                          ::testing::Values(TextAnchor::UpperLeft, TextAnchor::MiddleCenter,
                                            TextAnchor::LowerRight));
 
+// A label too long for its rect: with shrinkToFit it keeps inside, centred; without, it runs out.
+TEST_F(BackendTest, TextThatShrinksToFitStaysInsideItsRect) {
+    for (const bool shrink : {true, false}) {
+        SCOPED_TRACE(shrink ? "shrinks" : "does not shrink");
+        const ScreenRect rect{100, 40, 90, 60};
+        auto& drawer = world_.CreateObject("hud").AddComponent<LabelDrawer>();
+        drawer.rect = rect;
+        drawer.style.fontSize = 60;
+        drawer.style.textColor = {1, 1, 0, 1};
+        drawer.style.alignment = TextAnchor::MiddleCenter;
+        drawer.style.shrinkToFit = shrink;
+        const Picture picture = Render(shrink ? "shrunk.png" : "overflow.png");
+        ASSERT_TRUE(picture.loaded());
+        InkBox ink;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb c = picture.At(x, y);
+                if (c.r > 150 && c.g > 150 && c.b < 100) ink.Add(x, y);
+            }
+        }
+        ASSERT_GT(ink.count, 50) << "yellow text was drawn";
+        if (shrink) {
+            EXPECT_GE(ink.minX, rect.x - 2);
+            EXPECT_LE(ink.maxX, rect.xMax() + 2);
+            EXPECT_NEAR((ink.minX + ink.maxX) / 2.0f, rect.x + rect.width / 2, 4);
+        } else {
+            EXPECT_LT(ink.minX, rect.x - 10);
+        }
+        world_.Destroy(drawer.gameObject());
+    }
+}
+
 // Draws the test texture over a rect with a tint.
 class TextureDrawer : public Component {
 public:

@@ -34,7 +34,7 @@ TEST_F(BackendTest, ResizingTheWindowResizesTheScreen) {
     EXPECT_EQ(picture.height(), 240);
 }
 
-// Leaving the match while there is no front end closes the game: the window's loop must end.
+// The game asks to quit (the back key on the match-up page): the window's loop must end.
 TEST_F(BackendTest, TheLoopEndsWhenTheGameAsksToQuit) {
     WindowOptions options;
     options.hidden = true;

@@ -16,6 +16,7 @@
 #include "game/ball/shoot_script.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
+#include "game/frontend/menu.hpp"
 #include "game/host/called.hpp"
 #include "game/keepers/goal_keeper_jump.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
@@ -187,6 +188,34 @@ TEST_F(MatchSceneTest, KitsDressBothSidesInTheirOwnColours) {
     EXPECT_GE(shirtOf(*home).r, 0.0f);
     EXPECT_GE(shirtOf(*away).r, 0.0f);
     EXPECT_GT(glm::distance(shirtOf(*home), shirtOf(*away)), 0.3f);
+}
+
+// The kits follow the menu's choice; an index the menu never offers falls back to each side's
+// first kit rather than leaving the players undressed.
+TEST_F(MatchSceneTest, KitsFollowTheChosenSidesWithAFallbackForAnyOtherIndex) {
+    struct Case {
+        int country, visit;
+        const char *home, *away;
+    };
+    const Case cases[] = {{0, 0, "Materials/aust", "Materials/deguo"},
+                          {3, 2, "Materials/england", "Materials/moxi"},
+                          {1, 3, "Materials/baxi", "Materials/sp"},
+                          {7, -1, "Materials/aust", "Materials/deguo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.country) + " v " + std::to_string(c.visit));
+        touchline::Menu::country = c.country;
+        touchline::Menu::visit = c.visit;
+        world.scenes().LoadScene(kMatchScene);
+        Frames(2);
+        const auto kitOf = [](engine::GameObject& o) {
+            const auto* kit = o.GetComponentInChildren<touchline::Changmetre>();
+            return kit && kit->materiala ? kit->materiala->path() : std::string("none");
+        };
+        for (engine::GameObject* p : world.FindGameObjectsWithTag(tags::kHomePlayer))
+            EXPECT_EQ(kitOf(*p), c.home);
+        for (engine::GameObject* p : world.FindGameObjectsWithTag(tags::kAwayPlayer))
+            EXPECT_EQ(kitOf(*p), c.away);
+    }
 }
 
 TEST_F(MatchSceneTest, ASecondMatchKeepsOneHostReceiver) {

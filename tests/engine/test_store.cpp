@@ -40,6 +40,20 @@ void ExpectHolds(const Store& store, const StoredValue& v) {
     }
 }
 
+// A child's way to a full disk: no file may grow past the largest in `dir`, and writing past
+// that fails instead of killing the process. Returns the limit it replaced.
+rlimit CapFileSizesAtTheLargestIn(const fs::path& dir) {
+    std::uintmax_t largest = 0;
+    for (const auto& e : fs::directory_iterator(dir)) largest = std::max(largest, e.file_size());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit capped = limit;
+    capped.rlim_cur = largest;
+    setrlimit(RLIMIT_FSIZE, &capped);
+    return limit;
+}
+
 TEST_F(StoreTest, ValuesSurviveClosingAndReopening) {
     const StoredValue values[] = {
         {"golden", 250},
@@ -191,14 +205,7 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         log.KeepRecent(16);
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 1);
-        std::uintmax_t largest = 0;
-        for (const auto& e : fs::directory_iterator(dir_)) largest = std::max(largest, e.file_size());
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        rlimit capped = limit;
-        capped.rlim_cur = largest;
-        setrlimit(RLIMIT_FSIZE, &capped);
+        const rlimit limit = CapFileSizesAtTheLargestIn(dir_);
 
         check(store->notSavingReason().empty(), "no complaint before the disk fills");
         check(!store->SetInt("golden", 2), "a refused write is not reported saved");
@@ -222,6 +229,50 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
     ASSERT_EQ(failures, 0);
     auto store = Open();
     EXPECT_EQ(store->GetInt("golden"), 3);
+}
+
+// A purchase: the new gold total and the team's key in one transaction.
+TEST_F(StoreTest, SeveralIntsAreWrittenInOneTransactionOfTheChangedKeysOnly) {
+    auto store = Open();
+    store->SetInt("golden", 230);
+    const std::int64_t commits = store->commits();
+    const std::int64_t writes = store->writes();
+    store->SetInts({{"golden", 30}, {"baxi", 1}});
+    EXPECT_EQ(store->commits(), commits + 1);
+    EXPECT_EQ(store->writes(), writes + 2);
+    store->SetInts({{"golden", 30}, {"faguo", 1}});
+    EXPECT_EQ(store->commits(), commits + 2);
+    EXPECT_EQ(store->writes(), writes + 3) << "the unchanged gold is left out";
+    store->SetInts({{"golden", 30}, {"faguo", 1}});
+    EXPECT_EQ(store->commits(), commits + 2) << "nothing changed, nothing written";
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 30);
+    EXPECT_EQ(store->GetInt("baxi"), 1);
+    EXPECT_EQ(store->GetInt("faguo"), 1);
+}
+
+TEST_F(StoreTest, SeveralIntsTheDiskRefusedLeaveNeitherOnDisk) {
+    const int failures = RunInChild([&] {
+        int failed = 0;
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 230);
+        CapFileSizesAtTheLargestIn(dir_);
+        store->SetInts({{"golden", 30}, {"England_lock", 1}});
+        failed += store->GetInt("golden") == 30 && store->GetInt("England_lock") == 1 ? 0 : 1;
+        failed += log.errorCount() == 1 ? 0 : 1;
+        std::_Exit(failed);
+    });
+    ASSERT_EQ(failures, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 230) << "the gold is not spent";
+    EXPECT_EQ(store->GetInt("England_lock"), 0);
+    store->SetInts({{"golden", 30}, {"England_lock", 1}});
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 30);
+    EXPECT_EQ(store->GetInt("England_lock"), 1);
 }
 
 TEST_F(StoreTest, KeysAreTakenLiterally) {

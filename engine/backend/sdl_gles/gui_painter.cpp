@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_gles/gui_painter.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/backend/sdl_gles/shaders.hpp"
@@ -9,6 +10,9 @@
 
 namespace engine {
 namespace {
+
+// Text shrunk to fit its rect goes no smaller than this, in pixels.
+constexpr int kSmallestFittedSize = 10;
 
 Vec4 Premultiplied(Vec4 c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
@@ -80,9 +84,18 @@ void GuiPainter::DrawTexture(const DrawCommand& command) {
 
 void GuiPainter::DrawText(const DrawCommand& command) {
     if (command.text.empty()) return;
-    const int size = command.fontSize > 0 ? command.fontSize : 16;
+    int size = command.fontSize > 0 ? command.fontSize : 16;
     FontAtlas* atlas = fonts_.Get(FontFile(command.font), size);
     if (atlas == nullptr) return;
+    if (command.shrinkToFit && command.rect.width > 0.0f) {
+        const float width = TextWidth(*atlas, command.text);
+        if (width > command.rect.width) {
+            size = std::max(kSmallestFittedSize,
+                            static_cast<int>(static_cast<float>(size) * command.rect.width / width));
+            atlas = fonts_.Get(FontFile(command.font), size);
+            if (atlas == nullptr) return;
+        }
+    }
     const std::vector<GlyphQuad> quads = LayoutText(*atlas, command.text, command.rect, command.alignment);
     Use(atlas->texture(), true);
     const Vec4 color = Premultiplied(command.textColor * command.tint);

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_gles/text_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl_gles/font_atlas.hpp"
@@ -67,6 +68,16 @@ std::u32string DecodeUtf8(std::string_view text) {
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
+}
+
+float TextWidth(FontAtlas& atlas, std::string_view text) {
+    float widest = 0.0f;
+    for (const std::u32string& line : SplitLines(DecodeUtf8(text))) {
+        float width = 0.0f;
+        for (char32_t c : line) width += atlas.GlyphFor(c).advance;
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 std::vector<GlyphQuad> LayoutText(FontAtlas& atlas, std::string_view text, const ScreenRect& rect,

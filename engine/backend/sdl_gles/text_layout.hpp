@@ -23,6 +23,9 @@ struct GlyphQuad {
 // Code points of UTF-8 text; a malformed byte reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
+// The width of the text's widest line, in pixels.
+float TextWidth(FontAtlas& atlas, std::string_view text);
+
 std::vector<GlyphQuad> LayoutText(FontAtlas& atlas, std::string_view text, const ScreenRect& rect,
                                   TextAnchor alignment);
 

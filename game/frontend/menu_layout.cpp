@@ -1,0 +1,166 @@
+#include "game/frontend/menu_layout.hpp"
+
+namespace touchline::menu_layout {
+
+Size SizeOf(const engine::Texture* texture) {
+    if (texture == nullptr) return {};
+    return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+}
+
+ScreenRect FullScreen(Screen m) {
+    return {0.0f, 0.0f, static_cast<float>(m.W), static_cast<float>(m.H)};
+}
+
+ScreenRect GoldCounter(Screen m, Size golden) {
+    return {m.halfW() - 0.7f * m.s * golden.w, 20.0f, 1.4f * m.s * golden.w, 1.2f * m.s * golden.h};
+}
+
+ScreenRect InstructionsPicture(Screen m, Size shuoming) {
+    return {m.halfW() - 0.4f * m.s * shuoming.w, m.halfH() - 0.4f * m.s * shuoming.h, 0.8f * m.s * shuoming.w,
+            0.8f * m.s * shuoming.h};
+}
+
+ScreenRect InfoButton(Screen m) {
+    return {static_cast<float>(m.W) - 10.0f - 40.0f * m.s, 10.0f, 40.0f * m.s, 40.0f * m.s};
+}
+
+ScreenRect ForwardButton(Screen m, Size options) {
+    return {static_cast<float>(m.W) - 150.0f, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f,
+            150.0f, 70.0f};
+}
+
+ScreenRect BackIcon(Screen m, Size backs) {
+    return {0.0f, 0.0f, 1.4f * m.s * backs.w, 1.4f * m.s * backs.h};
+}
+
+ScreenRect OptionsIcon(Screen m, Size options) {
+    return {10.0f, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f, 1.2f * m.s * options.w,
+            1.2f * m.s * options.h};
+}
+
+ScreenRect OptionsButton(Screen m, Size options) {
+    return {10.0f, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f, 2.0f * m.s * options.w,
+            2.0f * m.s * options.h};
+}
+
+namespace {
+Size FormationTileSize(Screen m, Size ra) {
+    return {1.6f * m.s * ra.w, 1.6f * m.s * ra.h};
+}
+}  // namespace
+
+ScreenRect FormationPanel(Screen m, Size ra) {
+    const Size t = FormationTileSize(m, ra);
+    const float pw = 4.0f * t.w + 70.0f;
+    const float ph = 2.0f * t.h + 50.0f;
+    return {m.halfW() - pw / 2.0f, m.halfH() - ph / 2.0f, pw, ph};
+}
+
+ScreenRect FormationTile(Screen m, int k, Size ra, Size own) {
+    const Size t = FormationTileSize(m, ra);
+    const ScreenRect panel = FormationPanel(m, ra);
+    const int c = k % 4;
+    const int r = k / 4;
+    // Tiles 1 and 2 take their height from their own pictures.
+    const float height = (k == 1 || k == 2) ? 1.6f * m.s * own.h : t.h;
+    return {panel.x + 20.0f + static_cast<float>(c) * (t.w + 10.0f),
+            panel.y + 20.0f + static_cast<float>(r) * (t.h + 10.0f), t.w, height};
+}
+
+float RowLine(Screen m, Row row) {
+    return (row == kHomeRow ? 150.0f : 340.0f) * m.s;
+}
+
+Size TeamTileSize(Screen m, Size brizal) {
+    return {0.7f * m.s * brizal.w, 0.7f * m.s * brizal.h};
+}
+
+ScreenRect RowPanel(Screen m, Row row, Size brizal) {
+    const Size t = TeamTileSize(m, brizal);
+    return {m.halfW() - 2.0f * t.w - 30.0f, RowLine(m, row) - t.h / 2.0f - 20.0f, 4.0f * t.w + 70.0f,
+            t.h + 40.0f};
+}
+
+ScreenRect VsEmblem(Screen m, Size vs) {
+    return {m.halfW() - 0.3f * m.s * vs.w, m.halfH() - 0.3f * m.s * vs.h, 0.6f * m.s * vs.w,
+            0.6f * m.s * vs.h};
+}
+
+ScreenRect TeamTile(Screen m, Row row, int slot, Size brizal) {
+    const Size t = TeamTileSize(m, brizal);
+    const float lefts[kSlots] = {m.halfW() - 2.0f * t.w - 10.0f, m.halfW() - t.w, m.halfW() + 10.0f,
+                                 m.halfW() + t.w + 20.0f};
+    return {lefts[slot - 1], RowLine(m, row) - t.h / 2.0f, t.w, t.h};
+}
+
+namespace {
+float ArrowTop(Screen m, Row row, Size aurstralia, Size brizal, Size arrow) {
+    return RowLine(m, row) - 0.35f * m.s * aurstralia.h + 0.35f * m.s * brizal.h - 0.56f * m.s * arrow.h;
+}
+// Both arrows stand this far out from the middle of the screen, less the arrow's own part.
+float ArrowReach(Screen m, Size aurstralia) {
+    return m.halfW() - 1.4f * m.s * aurstralia.w - 10.0f;
+}
+}  // namespace
+
+ScreenRect LeftArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front) {
+    return {ArrowReach(m, aurstralia) - m.s * front.w, ArrowTop(m, row, aurstralia, brizal, front),
+            1.12f * m.s * front.w, 1.12f * m.s * front.h};
+}
+
+ScreenRect RightArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front, Size next) {
+    // The top is measured with the left arrow's picture, so both arrows of a row line up.
+    return {static_cast<float>(m.W) - (ArrowReach(m, aurstralia) - 0.5f * m.s * next.w),
+            ArrowTop(m, row, aurstralia, brizal, front), 1.12f * m.s * next.w, 1.12f * m.s * next.h};
+}
+
+ScreenRect DialogPanel(Screen m) {
+    return {m.halfW() - 260.0f * m.s, m.halfH() - 150.0f * m.s, 520.0f * m.s, 300.0f * m.s};
+}
+
+ScreenRect NoGoldLine(Screen m) {
+    return {m.halfW() - 200.0f, m.halfH() - 60.0f, 400.0f, 70.0f};
+}
+
+ScreenRect DialogBack(Screen m) {
+    return {m.halfW() - 230.0f, m.halfH() + 60.0f, 180.0f, 70.0f};
+}
+
+ScreenRect DialogGetGolds(Screen m) {
+    return {m.halfW() + 50.0f, m.halfH() + 60.0f, 180.0f, 70.0f};
+}
+
+float LoadingBarLocalY(Screen m) {
+    return 60.0f - m.halfH();
+}
+
+MenuRects Compute(Screen m, const Art& art) {
+    MenuRects r;
+    r.full = FullScreen(m);
+    r.gold = GoldCounter(m, art.golden);
+    r.instructions = InstructionsPicture(m, art.shuoming);
+    r.info = InfoButton(m);
+    r.forward = ForwardButton(m, art.OPTIONS);
+    r.back = BackIcon(m, art.backs);
+    r.optionsIcon = OptionsIcon(m, art.OPTIONS);
+    r.optionsButton = OptionsButton(m, art.OPTIONS);
+    r.formationPanel = FormationPanel(m, art.ra);
+    for (int k = 0; k < kFormations; ++k) {
+        r.formations[k] = FormationTile(m, k, art.ra, k == 1 ? art.rb : k == 2 ? art.rc : art.ra);
+    }
+    for (const Row row : {kHomeRow, kOpponentRow}) {
+        r.rowPanels[row] = RowPanel(m, row, art.Brizal);
+        for (int slot = 1; slot <= kSlots; ++slot)
+            r.tiles[row][slot - 1] = TeamTile(m, row, slot, art.Brizal);
+        r.leftArrows[row] = LeftArrow(m, row, art.Aurstralia, art.Brizal, art.front);
+        r.rightArrows[row] = RightArrow(m, row, art.Aurstralia, art.Brizal, art.front, art.next);
+    }
+    r.vs = VsEmblem(m, art.vs);
+    r.dialogPanel = DialogPanel(m);
+    r.noGoldLine = NoGoldLine(m);
+    r.dialogBack = DialogBack(m);
+    r.dialogGetGolds = DialogGetGolds(m);
+    return r;
+}
+
+}  // namespace touchline::menu_layout

@@ -1,0 +1,88 @@
+#pragma once
+// Where the menu draws each of its pictures and buttons, as pure functions of the screen and the
+// sizes of the pictures. The menu draws with these, and tests and the front-end autopilot press
+// exactly where a player would.
+//
+// W and H are the screen in pixels, W/2 and H/2 their whole halves, s the GUI scale (H / 500 in
+// the menu). Rects are (x, y, width, height) in pixels from the top-left corner, y down.
+#include <array>
+
+#include "engine/gui/gui_style.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace touchline::menu_layout {
+
+using engine::ScreenRect;
+
+struct Screen {
+    int W = 0;
+    int H = 0;
+    float s = 1.0f;
+    float halfW() const { return static_cast<float>(W / 2); }
+    float halfH() const { return static_cast<float>(H / 2); }
+};
+
+// A picture's size in pixels; zero when there is no picture.
+struct Size {
+    float w = 0.0f;
+    float h = 0.0f;
+};
+Size SizeOf(const engine::Texture* texture);
+
+// The two rows of the match-up page.
+enum Row : int { kHomeRow = 0, kOpponentRow = 1 };
+inline constexpr int kSlots = 4;       // tiles in a row
+inline constexpr int kFormations = 8;  // tiles on the formation page
+
+// --- top bar, overlays, title ---
+ScreenRect FullScreen(Screen m);
+ScreenRect GoldCounter(Screen m, Size golden);
+ScreenRect InstructionsPicture(Screen m, Size shuoming);
+ScreenRect InfoButton(Screen m);
+ScreenRect ForwardButton(Screen m, Size options);
+ScreenRect BackIcon(Screen m, Size backs);
+ScreenRect OptionsIcon(Screen m, Size options);
+ScreenRect OptionsButton(Screen m, Size options);  // larger than the icon
+
+// --- formation page: tile k of 0..7, four to a row; `own` is tile k's own picture ---
+ScreenRect FormationPanel(Screen m, Size ra);
+ScreenRect FormationTile(Screen m, int k, Size ra, Size own);
+
+// --- match-up page; slots 1 to 4 from the left ---
+float RowLine(Screen m, Row row);
+Size TeamTileSize(Screen m, Size brizal);
+ScreenRect RowPanel(Screen m, Row row, Size brizal);
+ScreenRect VsEmblem(Screen m, Size vs);
+ScreenRect TeamTile(Screen m, Row row, int slot, Size brizal);
+ScreenRect LeftArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front);
+// Both arrows of a row take their top from the left arrow's picture.
+ScreenRect RightArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front, Size next);
+
+// --- no-gold dialog ---
+ScreenRect DialogPanel(Screen m);
+ScreenRect NoGoldLine(Screen m);
+ScreenRect DialogBack(Screen m);
+ScreenRect DialogGetGolds(Screen m);
+
+// --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
+float LoadingBarLocalY(Screen m);
+
+// The sizes of every picture the layout depends on.
+struct Art {
+    Size golden, shuoming, OPTIONS, backs, ra, rb, rc, Brizal, Aurstralia, front, next, vs;
+};
+
+// Every rect of the menu at once, for a screen and its pictures.
+struct MenuRects {
+    ScreenRect full, gold, instructions, info, forward, back, optionsIcon, optionsButton;
+    ScreenRect formationPanel;
+    std::array<ScreenRect, kFormations> formations;
+    std::array<ScreenRect, 2> rowPanels;
+    ScreenRect vs;
+    std::array<std::array<ScreenRect, kSlots>, 2> tiles;  // [row][slot - 1]
+    std::array<ScreenRect, 2> leftArrows, rightArrows;    // [row]
+    ScreenRect dialogPanel, noGoldLine, dialogBack, dialogGetGolds;
+};
+MenuRects Compute(Screen m, const Art& art);
+
+}  // namespace touchline::menu_layout

@@ -1,0 +1,157 @@
+// One GUI pass of the menu, in the order of its steps: the back key, the styles, the no-gold
+// dialog (which ends the pass), the top bar, the instructions, the loading bar, the pages, the
+// title screen, and the settings stored at the end.
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/gui/gui.hpp"
+#include "engine/host/host_bridge.hpp"
+#include "engine/input/input.hpp"
+#include "game/frontend/menu.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/presentation/camera_script.hpp"
+
+namespace touchline {
+
+Menu::Styles Menu::MakeStyles(const engine::Font* font) {
+    engine::GuiStyle a;
+    a.font = font;
+    a.fontSize = 60;
+    a.alignment = engine::TextAnchor::MiddleCenter;
+    a.textColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    // The buttons keep their pixel sizes on every screen: a label longer than its button ("Get
+    // Golds", "START" at the screen's edge) is drawn smaller rather than over its neighbours.
+    a.shrinkToFit = true;
+    engine::GuiStyle b = a;
+    b.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    return {a, b};
+}
+
+void Menu::OnGUI() {
+    engine::Gui& gui = world().gui();
+    focus_.BeginPass(world().input(), layoutPass());
+    const menu_layout::MenuRects r = rects();
+
+    BackKey();
+    const Styles styles = MakeStyles(font);
+
+    if (showmessage != 0) {
+        DrawNoGoldDialog(styles, r);
+        DrawFocus();
+        focus_.EndPass();
+        return;
+    }
+
+    gui.DrawTexture(r.gold, golden);
+    gui.Button(r.gold, std::to_string(InGameState_Script::golden), styles.b);
+
+    if (show_instruct == 1 && showset == 0) {
+        gui.DrawTexture(r.full, di);
+        gui.DrawTexture(r.instructions, shuoming);
+    }
+    DrawTopBar(styles, r);
+    if (progr != 0) DrawLoadingBar();
+    if (flag == 1 && showset == 0 && show_instruct == 0) DrawFormationPage(styles, r);
+    if (flag == 0 && showset == 0 && show_instruct == 0) DrawMatchupPage(styles, r);
+    if (flag == -1) DrawTitle(styles, r);
+    if (showset == 1) OfferOptionsPanel();
+    StoreSettings();
+    DrawFocus();
+    focus_.EndPass();
+}
+
+void Menu::BackKey() {
+    // Both passes see the key; the layout pass alone acts, so one press steps back once.
+    if (!layoutPass() || !world().input().GetKeyDown(engine::KeyCode::Escape)) return;
+    if (flag == 2) {
+        flag = 1;
+    } else if (flag == 1) {
+        flag = 0;
+    } else if (flag == 0) {
+        world().RequestQuit();
+    }
+}
+
+void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
+    engine::Gui& gui = world().gui();
+    // The title picture covers the bar: the keyboard leaves it alone there.
+    const bool focusable = flag != -1;
+    gui.DrawTexture(r.info, buttos);
+    if (FocusButton(r.info, "i", styles.b, false, focusable)) {
+        show_instruct = 1;
+        PlayClick();
+    }
+    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", styles.b, true, focusable)) PressForward();
+    gui.DrawTexture(r.back, backs);
+    if (FocusButton(r.back, "", styles.b, false, focusable)) PressBack();
+    gui.DrawTexture(r.optionsIcon, OPTIONS);
+    if (FocusButton(r.optionsButton, "", styles.b, false, focusable)) PressOptions();
+}
+
+void Menu::PressForward() {
+    show_instruct = 0;
+    if (flag == 0) {
+        flag = 1;
+    } else if (flag == 1) {
+        flag = 2;
+    }
+    PlayClick();
+    if (flag == 2 && pressonce == 0) {
+        pressonce = 1;
+        world().host().CallStatic("callAD");
+        world().routines().Start(*this, LoadScene(1));
+    }
+}
+
+void Menu::PressBack() {
+    if (flag == 1) {
+        flag = 0;
+    } else if (flag == 0) {
+        world().RequestQuit();
+    }
+    show_instruct = 0;
+    PlayClick();
+}
+
+void Menu::PressOptions() {
+    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb}) {
+        if (o) o->SetActive(true);
+    }
+    showset = 1;
+    show_instruct = 0;
+}
+
+void Menu::DrawTitle(const Styles& styles, const menu_layout::MenuRects& r) {
+    world().gui().DrawTexture(r.full, bakl);
+    if (FocusButton(r.full, "", styles.b, true)) {
+        flag = 0;
+        show_instruct = 0;
+        PlayClick();
+    }
+}
+
+void Menu::OfferOptionsPanel() {
+    // The sliders move by a tenth of their range a key press; Enter on the close button closes.
+    for (const engine::Ref<engine::UiSlider>& slider : {timess, diff_slide}) {
+        if (!slider || !slider->isActiveAndEnabled()) continue;
+        const int step = focus_.OfferSlider(slider->rect);
+        if (step != 0) {
+            const float range = slider->maxValue() - slider->minValue();
+            slider->SetValue(slider->value() + static_cast<float>(step) * range / 10.0f);
+        }
+    }
+    if (bt && bt->isActiveAndEnabled() && focus_.Offer(bt->rect, true)) diss();
+}
+
+void Menu::DrawFocus() {
+    if (layoutPass()) return;
+    const std::optional<engine::ScreenRect> shown = focus_.shown();
+    // The title screen's button is the whole screen: nothing to frame.
+    if (!shown || *shown == menu_layout::FullScreen(screen())) return;
+    const float grow = 6.0f * Camera_Script::scals;
+    world().gui().DrawTexture(
+        {shown->x - grow, shown->y - grow, shown->width + 2.0f * grow, shown->height + 2.0f * grow},
+        focusFrame);
+}
+
+}  // namespace touchline

@@ -1,0 +1,74 @@
+// The menu's rects, worked out by hand for two screens from the formulas of each page.
+#include <gtest/gtest.h>
+
+#include "game/frontend/menu_layout.hpp"
+
+namespace touchline::menu_layout {
+namespace {
+
+void ExpectRect(const ScreenRect& got, const ScreenRect& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3f) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3f) << what;
+}
+
+// A 1001 x 501 screen at scale 1: the halves are whole pixels, 500 and 250.
+constexpr Screen kOdd{1001, 501, 1.0f};
+const Art kArt{{150, 44}, {560, 340}, {44, 44},   {40, 40}, {110, 80}, {110, 90},
+               {110, 70}, {200, 100}, {220, 120}, {48, 40}, {50, 40},  {96, 96}};
+
+TEST(MenuLayout, TopBarAndOverlays) {
+    const MenuRects r = Compute(kOdd, kArt);
+    ExpectRect(r.full, {0, 0, 1001, 501}, "full screen");
+    ExpectRect(r.gold, {500 - 105, 20, 210, 52.8f}, "gold counter");
+    ExpectRect(r.instructions, {500 - 224, 250 - 136, 448, 272}, "instructions");
+    ExpectRect(r.info, {1001 - 10 - 40, 10, 40, 40}, "info");
+    ExpectRect(r.forward, {1001 - 150, 501 - 88 - 10, 150, 70}, "forward");
+    ExpectRect(r.back, {0, 0, 56, 56}, "back icon");
+    ExpectRect(r.optionsIcon, {10, 501 - 88 - 10, 52.8f, 52.8f}, "options icon");
+    ExpectRect(r.optionsButton, {10, 501 - 88 - 10, 88, 88}, "options button");
+}
+
+TEST(MenuLayout, FormationTilesFourToARowWithTilesOneAndTwoTheirOwnHeight) {
+    const MenuRects r = Compute(kOdd, kArt);
+    const float tw = 176, th = 128;
+    const float pw = 4 * tw + 70, ph = 2 * th + 50;
+    ExpectRect(r.formationPanel, {500 - pw / 2, 250 - ph / 2, pw, ph}, "panel");
+    const float px = 500 - pw / 2 + 20, py = 250 - ph / 2 + 20;
+    ExpectRect(r.formations[0], {px, py, tw, th}, "tile 0");
+    ExpectRect(r.formations[1], {px + tw + 10, py, tw, 144}, "tile 1");
+    ExpectRect(r.formations[2], {px + 2 * (tw + 10), py, tw, 112}, "tile 2");
+    ExpectRect(r.formations[7], {px + 3 * (tw + 10), py + th + 10, tw, th}, "tile 7");
+}
+
+TEST(MenuLayout, MatchUpRowsArrowsAndEmblem) {
+    const Screen m{1000, 500, 2.0f};
+    const MenuRects r = Compute(m, kArt);
+    const float tw = 280, th = 140;  // 0.7 x 2 x Brizal
+    ExpectRect(r.rowPanels[kHomeRow], {500 - 2 * tw - 30, 300 - th / 2 - 20, 4 * tw + 70, th + 40},
+               "home panel");
+    ExpectRect(r.tiles[kHomeRow][0], {500 - 2 * tw - 10, 300 - th / 2, tw, th}, "home 1");
+    ExpectRect(r.tiles[kHomeRow][1], {500 - tw, 300 - th / 2, tw, th}, "home 2");
+    ExpectRect(r.tiles[kHomeRow][2], {510, 300 - th / 2, tw, th}, "home 3");
+    ExpectRect(r.tiles[kOpponentRow][3], {500 + tw + 20, 680 - th / 2, tw, th}, "opponent 4");
+    ExpectRect(r.vs, {500 - 57.6f, 250 - 57.6f, 115.2f, 115.2f}, "vs");
+    // Arrows: 1.4 s tw(Aurstralia) = 616, th(Aurstralia) 120 against th(Brizal) 100, front 40 high.
+    const float ya = 300 - 0.7f * 120 + 0.7f * 100 - 1.12f * 40;
+    ExpectRect(r.leftArrows[kHomeRow], {500 - 616 - 10 - 96, ya, 107.52f, 89.6f}, "home left");
+    ExpectRect(r.rightArrows[kHomeRow], {1000 - (500 - 616 - 10 - 50), ya, 112, 89.6f}, "home right");
+}
+
+TEST(MenuLayout, TheDialogsPanelScalesButItsButtonsDoNot) {
+    const Screen m{1000, 500, 2.0f};
+    const MenuRects r = Compute(m, kArt);
+    ExpectRect(r.dialogPanel, {500 - 520, 250 - 300, 1040, 600}, "panel");
+    ExpectRect(r.noGoldLine, {300, 190, 400, 70}, "line");
+    ExpectRect(r.dialogBack, {270, 310, 180, 70}, "BACK");
+    ExpectRect(r.dialogGetGolds, {550, 310, 180, 70}, "Get Golds");
+    EXPECT_EQ(LoadingBarLocalY(m), 60.0f - 250.0f);
+    EXPECT_EQ(LoadingBarLocalY(kOdd), 60.0f - 250.0f) << "the whole half of 501";
+}
+
+}  // namespace
+}  // namespace touchline::menu_layout

@@ -1,0 +1,177 @@
+// The menu's pages and overlays: how the back key, the back icon, the forward button and the
+// title screen move between them, and what each overlay shows and hides.
+#include <gtest/gtest.h>
+
+#include "game/match/in_game_state_script.hpp"
+#include "tests/support/menu_test_context.hpp"
+
+namespace touchline::testing {
+namespace {
+
+using engine::KeyCode;
+
+enum class Action { BackKey, BackIcon, Forward, TapTitle };
+
+struct NavigationCase {
+    const char* name;
+    int from;
+    Action action;
+    int to;
+    bool quits;
+    int clicks;
+};
+
+class MenuNavigation : public ::testing::TestWithParam<NavigationCase> {};
+
+TEST_P(MenuNavigation, StepsAsThePageTableSays) {
+    const NavigationCase& c = GetParam();
+    MenuTestContext ctx;
+    Menu::flag = c.from;
+    ctx.menu()->show_instruct = 1;
+    ctx.Frames(1);
+    const menu_layout::MenuRects r = ctx.rects();
+    switch (c.action) {
+        case Action::BackKey: ctx.PressKey(KeyCode::Escape); break;
+        case Action::BackIcon: ctx.Click(r.back); break;
+        case Action::Forward: ctx.Click(r.forward); break;
+        case Action::TapTitle: ctx.Click(r.full); break;
+    }
+    EXPECT_EQ(Menu::flag, c.to);
+    EXPECT_EQ(ctx.world().quitRequested(), c.quits);
+    EXPECT_EQ(ctx.clicks(), c.clicks);
+    if (c.action != Action::BackKey) {
+        EXPECT_EQ(ctx.menu()->show_instruct, 0) << "every press closes the instructions";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, MenuNavigation,
+    ::testing::Values(
+        NavigationCase{"TitleBackKeyDoesNothing", -1, Action::BackKey, -1, false, 0},
+        NavigationCase{"TitleBackIconOnlyClicks", -1, Action::BackIcon, -1, false, 1},
+        NavigationCase{"TitleForwardOnlyClicks", -1, Action::Forward, -1, false, 1},
+        NavigationCase{"TitleTapOpensTheMatchUp", -1, Action::TapTitle, 0, false, 1},
+        NavigationCase{"MatchUpNextOpensTheFormations", 0, Action::Forward, 1, false, 1},
+        NavigationCase{"MatchUpBackKeyQuits", 0, Action::BackKey, 0, true, 0},
+        NavigationCase{"MatchUpBackIconQuits", 0, Action::BackIcon, 0, true, 1},
+        NavigationCase{"FormationBackKeyReturnsToTheMatchUp", 1, Action::BackKey, 0, false, 0},
+        NavigationCase{"FormationBackIconReturnsToTheMatchUp", 1, Action::BackIcon, 0, false, 1},
+        NavigationCase{"StartingBackKeyReturnsToTheFormations", 2, Action::BackKey, 1, false, 0},
+        NavigationCase{"StartingBackIconStays", 2, Action::BackIcon, 2, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuPages, OneBackKeyPressStepsBackOneLevelThoughTwoPassesRunAFrame) {
+    MenuTestContext ctx;
+    Menu::flag = 2;
+    ctx.world().input().KeyDown(KeyCode::Escape);
+    ctx.Frames(1);
+    EXPECT_EQ(Menu::flag, 1);
+    ctx.Frames(3);  // still held: no new press
+    EXPECT_EQ(Menu::flag, 1);
+    ctx.world().input().KeyUp(KeyCode::Escape);
+    ctx.Frames(1);
+    ctx.PressKey(KeyCode::Escape);
+    EXPECT_EQ(Menu::flag, 0);
+    EXPECT_FALSE(ctx.world().quitRequested());
+}
+
+TEST(MenuPages, TheForwardButtonSaysNextThenStart) {
+    MenuTestContext ctx;
+    ctx.Click(ctx.rects().full);
+    EXPECT_TRUE(ctx.ShowsText("NEXT"));
+    EXPECT_FALSE(ctx.ShowsText("START"));
+    ctx.Click(ctx.rects().forward);
+    EXPECT_EQ(Menu::flag, 1);
+    EXPECT_TRUE(ctx.ShowsText("START"));
+}
+
+TEST(MenuPages, TheGoldCounterShowsTheTotalAndDoesNothingWhenPressed) {
+    MenuTestContext::Options options;
+    options.ints = {{"golden", 170}};
+    MenuTestContext ctx(options);
+    Menu::flag = 0;
+    ctx.Frames(1);
+    EXPECT_TRUE(ctx.ShowsText("170"));
+    EXPECT_EQ(ctx.DrawsAt("golden", ctx.rects().gold), 1);
+    ctx.Click(ctx.rects().gold);
+    EXPECT_EQ(Menu::flag, 0);
+    EXPECT_EQ(ctx.clicks(), 0);
+}
+
+TEST(MenuPages, TheInstructionsCoverThePageUntilAPressClosesThem) {
+    MenuTestContext ctx;
+    Menu::flag = 0;
+    ctx.Frames(1);
+    const menu_layout::MenuRects r = ctx.rects();
+    ASSERT_EQ(ctx.DrawsAt("Aurstralia", r.tiles[0][0]), 1);
+    ctx.Click(r.info);
+    EXPECT_EQ(ctx.menu()->show_instruct, 1);
+    EXPECT_EQ(ctx.clicks(), 1);
+    EXPECT_EQ(ctx.DrawsAt("di", r.full), 1);
+    EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 1);
+    EXPECT_EQ(ctx.DrawsAt("Aurstralia", r.tiles[0][0]), 0) << "the page is not drawn under them";
+
+    ctx.Click(r.optionsButton);
+    EXPECT_EQ(ctx.menu()->show_instruct, 0) << "the options icon closes them";
+    EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 0);
+}
+
+TEST(MenuPages, InstructionsAskedForUnderTheOptionsPanelShowOnceItCloses) {
+    MenuTestContext ctx;
+    Menu::flag = 1;
+    ctx.Frames(1);
+    Menu& menu = *ctx.menu();
+    const menu_layout::MenuRects r = ctx.rects();
+    ctx.Click(r.optionsButton);
+    ctx.Click(r.info);
+    EXPECT_EQ(menu.show_instruct, 1);
+    EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 0);
+    EXPECT_EQ(ctx.DrawsAt("ra", r.formations[0]), 0) << "no page under the options panel";
+    ctx.Click(menu.bt->rect);
+    EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 1);
+}
+
+TEST(MenuPages, TheBackIconOverTheMatchUpsInstructionsClosesThemAndQuits) {
+    MenuTestContext ctx;
+    Menu::flag = 0;
+    ctx.Frames(1);
+    ctx.Click(ctx.rects().info);
+    ctx.Click(ctx.rects().back);
+    EXPECT_EQ(ctx.menu()->show_instruct, 0);
+    EXPECT_TRUE(ctx.world().quitRequested());
+}
+
+TEST(MenuPages, TheBackKeyWorksWhileTheNoGoldDialogShows) {
+    MenuTestContext ctx;
+    Menu::flag = 1;
+    Menu::showmessage = 1;
+    ctx.PressKey(KeyCode::Escape);
+    EXPECT_EQ(Menu::flag, 0);
+    EXPECT_FALSE(ctx.world().quitRequested());
+    ctx.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(ctx.world().quitRequested());
+}
+
+TEST(MenuPages, EachFormationTileChoosesItsFormationAndCarriesTheFrame) {
+    MenuTestContext ctx;
+    Menu::flag = 1;
+    ctx.Frames(1);
+    const char* tiles[] = {"ra", "rb", "rc", "rd", "re", "rf", "rg", "rh"};
+    const menu_layout::MenuRects r = ctx.rects();
+    EXPECT_EQ(ctx.DrawsAt("p1", r.formationPanel), 1);
+    for (int k = 7; k >= 0; --k) {
+        SCOPED_TRACE(tiles[k]);
+        const int before = ctx.clicks();
+        ctx.Click(r.formations[k]);
+        EXPECT_EQ(Menu::positon, k);
+        EXPECT_EQ(ctx.clicks(), before + 1);
+        EXPECT_EQ(ctx.DrawsAt(tiles[k], r.formations[k]), 1);
+        EXPECT_EQ(ctx.DrawsAt("red", r.formations[k]), 1) << "the chosen tile is framed";
+        int frames = 0;
+        for (const auto& rect : r.formations) frames += ctx.DrawsAt("red", rect);
+        EXPECT_EQ(frames, 1) << "and no other";
+    }
+}
+
+}  // namespace
+}  // namespace touchline::testing
