@@ -30,6 +30,8 @@ World::World()
       host_(std::make_unique<DesktopHost>(*log_, TOUCHLINE_HOST_ACTIVITY_CLASS)) {}
 
 World::~World() {
+    // A background load's worker fills the resources: it stops before anything goes.
+    scenes_->CancelBackgroundLoad();
     // Components may touch subsystems as they go, so objects go first.
     for (auto& o : objects_) {
         for (auto& c : o->components_) {
