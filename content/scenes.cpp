@@ -18,7 +18,7 @@ void BuildFrontEnd(engine::World& world) {
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register(kFrontEndScene, BuildFrontEnd);
-    world.scenes().Register(kMatchScene, BuildMatchScene);
+    world.scenes().Register(kMatchScene, BuildMatchScene, MatchAssets());
 }
 
 }  // namespace content
