@@ -92,6 +92,9 @@ void World::MarkDestroyed(GameObject& object) {
 void World::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().keepOnLoad_ = true; }
 
 void World::ClearScene() {
+    // A new scene's physics starts on a step of its own, however far the old one had got into
+    // its next step: a scene plays the same whenever it was loaded.
+    physicsClock_ = 0.0;
     for (auto& o : objects_) {
         if (!o->destroyed_ && !o->transform().root()->gameObject().keepOnLoad_) MarkDestroyed(*o);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     InstallAssetLoaders(world_.resources(), options.assetRoot);
     world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
     world_.SetRenderer(renderer_.get());
+    // Frames take real time here, so a background load's worker runs flat out beside them.
+    world_.scenes().SetLockstep(false);
     SyncSurface();
 }
 
