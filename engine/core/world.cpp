@@ -185,7 +185,14 @@ void World::Frame(float dt) {
     if (renderer_ != nullptr) renderer_->DrawScene(*this);
     for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
         gui_->BeginPass(pass);
-        ForEachLive([](Component& c) { c.OnGUI(); });
+        const auto overlays = [](Component& c) {
+            if (c.guiOverlay_) c.OnGUI();
+        };
+        if (pass == GuiPass::Layout) ForEachLive(overlays);
+        ForEachLive([](Component& c) {
+            if (!c.guiOverlay_) c.OnGUI();
+        });
+        if (pass == GuiPass::Repaint) ForEachLive(overlays);
         gui_->EndPass();
     }
     if (renderer_ != nullptr) renderer_->DrawGuiAndPresent(*this);

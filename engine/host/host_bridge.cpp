@@ -34,6 +34,7 @@ DesktopHost::DesktopHost(Log& log, std::string activityClass)
 void DesktopHost::CallStatic(std::string_view method) {
     calls_.emplace_back(method);
     log_.Info("host: " + activityClass_ + "." + std::string(method) + "()");
+    if (method == reward_.method) ++rewardRequests_;
 }
 
 }  // namespace engine
