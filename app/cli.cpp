@@ -128,6 +128,8 @@ ParseResult ParsePlay(Args& args) {
         std::string_view v;
         if (opt == "--data-dir") {
             if (args.Value(opt, v, error)) cmd.dataDir = v;
+        } else if (opt == "--reward-gold") {
+            NumberOption(args, opt, cmd.rewardGold, error, 1, engine::DesktopReward::kMaxGold);
         } else {
             error = "unknown option \"" + std::string(opt) + "\"";
         }
@@ -158,7 +160,9 @@ const char* HelpText() {
     return R"(Touchline: a match of soccer against the computer.
 
 usage:
-  touchline [play] [--data-dir DIR]    open the window and play a match
+  touchline [play] [--data-dir DIR] [--reward-gold N]
+                                       open the window and play a match; the desktop's
+                                       stand-in for a rewarded advert gives N gold (default 100)
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)
       --match-length F      match-length setting, 0 to 1 (clock starts at 300 + F x 200)

@@ -5,11 +5,13 @@
 #include <variant>
 
 #include "app/sim/sim_runner.hpp"
+#include "engine/host/host_bridge.hpp"
 
 namespace touchline::app {
 
 struct PlayCommand {
     std::string dataDir;  // empty: the user's data directory
+    int rewardGold = engine::DesktopReward::kDefaultGold;  // what the desktop's reward panel gives
 };
 
 struct SimCommand {

@@ -9,6 +9,8 @@
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
+#include "engine/host/desktop_reward_panel.hpp"
+#include "engine/host/host_bridge.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -45,6 +47,8 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     options.title = "Touchline";
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
+    if (auto* host = dynamic_cast<engine::DesktopHost*>(&world.host())) host->reward().gold = cmd.rewardGold;
+    engine::DesktopRewardPanel::Install(world);
     world.scenes().LoadScene(kMatchScene);
     const int status = engine::RunWindowed(world, options);
     world.log().Flush();
