@@ -42,12 +42,19 @@ private:
 class Texture : public Resource {
 public:
     Texture(std::string path, int width, int height) : Resource(std::move(path)), width_(width), height_(height) {}
+    // With its pixels already decoded (by the loader, possibly on the loading thread), so the
+    // renderer only uploads them: width * height * 4 bytes of RGBA, premultiplied, top row first.
+    Texture(std::string path, int width, int height, std::vector<unsigned char> pixels)
+        : Resource(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)) {}
     int width() const { return width_; }
     int height() const { return height_; }
+    // Empty when only the size was read.
+    const std::vector<unsigned char>& pixels() const { return pixels_; }
 
 private:
     int width_;
     int height_;
+    std::vector<unsigned char> pixels_;
 };
 
 class AudioClip : public Resource {

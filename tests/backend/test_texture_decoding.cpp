@@ -1,0 +1,46 @@
+// The window's texture loader decodes each picture as it reads it, so a background load leaves
+// drawing only the upload; the pixels come premultiplied, like the ones read at draw time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl_gles/image_io.hpp"
+#include "engine/backend/sdl_gles/texture_cache.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/asset_files.hpp"
+#include "engine/resources/resources.hpp"
+
+namespace engine {
+namespace {
+
+TEST(TextureDecoding, TheLoaderGivesEachTextureItsPremultipliedPixels) {
+    Log log;
+    Resources resources(log);
+    const std::string root = FindAssetRoot(nullptr).string();
+    InstallDecodingTextureLoader(resources, root);
+    for (const char* path : {"score", "controls/pass_button", "pause"}) {
+        SCOPED_TRACE(path);
+        const Texture* t = resources.Load<Texture>(path);
+        ASSERT_NE(t, nullptr);
+        const std::optional<RgbaImage> file = LoadPng(TextureFile(root, path).string());
+        ASSERT_TRUE(file);
+        EXPECT_EQ(t->width(), file->width);
+        EXPECT_EQ(t->height(), file->height);
+        ASSERT_EQ(t->pixels().size(), file->pixels.size());
+        bool sawTranslucent = false;
+        for (std::size_t i = 0; i < file->pixels.size(); i += 4) {
+            const unsigned a = file->pixels[i + 3];
+            sawTranslucent = sawTranslucent || (a > 0 && a < 255);
+            for (std::size_t c = 0; c < 3; ++c) {
+                ASSERT_EQ(t->pixels()[i + c], (file->pixels[i + c] * a + 127) / 255) << "byte " << i + c;
+            }
+            ASSERT_EQ(t->pixels()[i + 3], a);
+        }
+        EXPECT_TRUE(sawTranslucent) << "a picture with soft edges shows the premultiplying";
+    }
+    EXPECT_EQ(resources.Load<Texture>("no such picture"), nullptr);
+    EXPECT_EQ(log.errorCount(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
