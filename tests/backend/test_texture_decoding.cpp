@@ -2,13 +2,20 @@
 // drawing only the upload; the pixels come premultiplied, like the ones read at draw time.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/backend/sdl_gles/texture_cache.hpp"
+#include "engine/backend/sdl_gles/window_backend.hpp"
+#include "engine/core/world.hpp"
+#include "engine/gui/gui.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/process_statics.hpp"
 
 namespace engine {
 namespace {
@@ -40,6 +47,31 @@ TEST(TextureDecoding, TheLoaderGivesEachTextureItsPremultipliedPixels) {
     }
     EXPECT_EQ(resources.Load<Texture>("no such picture"), nullptr);
     EXPECT_EQ(log.errorCount(), 1u);
+}
+
+TEST(TextureDecoding, AMatchLoadedInTheBackgroundInTheWindowIsDrawnWithTheWorkersPixels) {
+    touchline::ResetProcessStatics();
+    World world;
+    const std::string root = FindAssetRoot(nullptr).string();
+    InstallAssetLoaders(world.resources(), root);
+    content::RegisterScenes(world);
+    WindowBackend backend(world, WindowOptions::Hidden(320, 180, root));
+    std::shared_ptr<AsyncOperation> op = world.scenes().LoadSceneAsync(content::kMatchScene);
+    for (int i = 0; i < 100000 && !op->isDone; ++i) {
+        backend.PumpEvents();
+        backend.Frame(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(op->isDone);
+    for (int i = 0; i < 3; ++i) {
+        backend.PumpEvents();
+        backend.Frame(1.0f / 60.0f);
+    }
+    const Texture* score = world.resources().Load<Texture>("score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->pixels().size(), static_cast<std::size_t>(score->width()) * score->height() * 4)
+        << "decoded when the worker loaded it";
+    EXPECT_NE(world.gui().drawList().FindTexture(score), nullptr) << "the score bar is drawn";
+    EXPECT_GT(world.scenes().lastLoadWorkSeconds(), 0.0);
 }
 
 }  // namespace
