@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/sim/sim_runner.hpp"
+#include "engine/host/host_bridge.hpp"
 
 namespace touchline::app {
 
@@ -17,7 +18,8 @@ struct PlayCommand {
     std::optional<float> volume;
     bool matchLengthGiven = false;  // else the saved setting
     bool difficultyGiven = false;
-    bool quick = false;  // straight into a match, without the menu
+    bool quick = false;                                    // straight into a match, without the menu
+    int rewardGold = engine::DesktopReward::kDefaultGold;  // what the desktop's reward panel gives
 };
 
 struct SimCommand {

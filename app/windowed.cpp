@@ -13,6 +13,8 @@
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
+#include "engine/host/desktop_reward_panel.hpp"
+#include "engine/host/host_bridge.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
@@ -79,6 +81,8 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     options.title = "Touchline";
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
+    if (auto* host = dynamic_cast<engine::DesktopHost*>(&world.host())) host->reward().gold = cmd.rewardGold;
+    engine::DesktopRewardPanel::Install(world);
     world.scenes().LoadScene(cmd.quick ? kMatchScene : kFrontEndScene);
     // A paused or finished match, or the menu, hardly moves: no need for a fast picture.
     const auto idle = [&world] {

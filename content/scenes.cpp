@@ -8,7 +8,7 @@ namespace content {
 
 void RegisterScenes(engine::World& world) {
     world.scenes().Register(kFrontEndScene, BuildFrontEndScene);
-    world.scenes().Register(kMatchScene, BuildMatchScene);
+    world.scenes().Register(kMatchScene, BuildMatchScene, MatchAssets());
 }
 
 }  // namespace content

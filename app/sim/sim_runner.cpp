@@ -11,6 +11,7 @@
 #include "app/sim/autopilot.hpp"
 #include "content/scenes.hpp"
 #include "engine/core/world.hpp"
+#include "engine/host/desktop_reward_panel.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -66,6 +67,8 @@ SimResult RunSim(const SimOptions& options) {
                                                        ? engine::FindAssetRoot(nullptr)
                                                        : std::filesystem::path(options.assetRoot));
     content::RegisterScenes(world);
+    // A rewarded advert asked for in a headless run is answered as on the desktop.
+    engine::DesktopRewardPanel::Install(world);
     world.scenes().LoadScene(kMatchScene);
     world.Frame(0.0f);  // applies the load
 

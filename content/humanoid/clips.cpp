@@ -16,4 +16,10 @@ std::vector<std::shared_ptr<const engine::AnimationClip>> MakeClips(const std::s
     return clips;
 }
 
+const engine::ClipSet& SharedClips(engine::Resources& resources, const std::string& rigName) {
+    const std::string path = "Clips/" + rigName;
+    return resources.Make<engine::ClipSet>(
+        path, [&] { return std::make_unique<engine::ClipSet>(path, MakeClips(rigName)); });
+}
+
 }  // namespace content::humanoid

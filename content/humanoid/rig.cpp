@@ -1,7 +1,9 @@
 #include "content/humanoid/rig.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "content/humanoid/skeleton.hpp"
 #include "content/shapes/mesh_shapes.hpp"
@@ -19,22 +21,42 @@ struct RigMeshes {
     MeshPtr pelvis, torso, neck, head, hair, upperArm, forearm, hand, thigh, shin, boot;
 };
 
-// Built once: every player and keeper draws with the same meshes.
-const RigMeshes& Meshes() {
-    static const RigMeshes meshes{
-        shapes::Box("rig_pelvis", {0.32f, 0.20f, 0.21f}),
-        shapes::Box("rig_torso", {0.38f, 0.42f, 0.22f}, {0.0f, -0.01f, 0.0f}),
-        shapes::Limb("rig_neck", 0.14f, 0.05f, 0.055f, 6),
-        shapes::Sphere("rig_head", 0.115f, 6, 10, {0.0f, 0.11f, 0.0f}),
-        shapes::Sphere("rig_hair", 0.12f, 5, 10, {0.0f, 0.135f, -0.02f}),
-        shapes::Limb("rig_upper_arm", 0.28f, 0.058f, 0.048f, 6),
-        shapes::Limb("rig_forearm", 0.25f, 0.042f, 0.034f, 6),
-        shapes::Box("rig_hand", {0.075f, 0.13f, 0.04f}, {0.0f, -0.005f, 0.0f}),
-        shapes::Limb("rig_thigh", 0.43f, 0.085f, 0.06f, 6),
-        shapes::Limb("rig_shin", 0.43f, 0.056f, 0.04f, 6),
-        shapes::Box("rig_boot", {0.10f, 0.08f, 0.26f}, {0.0f, -0.04f, 0.06f}),
+// Made once a world, in its resources: every player and keeper draws with the same meshes.
+RigMeshes Meshes(engine::Resources& resources) {
+    const auto shared = [&resources](const char* name, const std::function<MeshPtr(std::string)>& make) {
+        return shapes::SharedMesh(resources, name, [&] { return make(name); });
     };
-    return meshes;
+    return {
+        shared("rig_pelvis",
+               [](std::string n) {
+                   return shapes::Box(n, {0.32f, 0.20f, 0.21f});
+               }),
+        shared("rig_torso",
+               [](std::string n) {
+                   return shapes::Box(n, {0.38f, 0.42f, 0.22f}, {0.0f, -0.01f, 0.0f});
+               }),
+        shared("rig_neck", [](std::string n) { return shapes::Limb(n, 0.14f, 0.05f, 0.055f, 6); }),
+        shared("rig_head",
+               [](std::string n) {
+                   return shapes::Sphere(n, 0.115f, 6, 10, {0.0f, 0.11f, 0.0f});
+               }),
+        shared("rig_hair",
+               [](std::string n) {
+                   return shapes::Sphere(n, 0.12f, 5, 10, {0.0f, 0.135f, -0.02f});
+               }),
+        shared("rig_upper_arm", [](std::string n) { return shapes::Limb(n, 0.28f, 0.058f, 0.048f, 6); }),
+        shared("rig_forearm", [](std::string n) { return shapes::Limb(n, 0.25f, 0.042f, 0.034f, 6); }),
+        shared("rig_hand",
+               [](std::string n) {
+                   return shapes::Box(n, {0.075f, 0.13f, 0.04f}, {0.0f, -0.005f, 0.0f});
+               }),
+        shared("rig_thigh", [](std::string n) { return shapes::Limb(n, 0.43f, 0.085f, 0.06f, 6); }),
+        shared("rig_shin", [](std::string n) { return shapes::Limb(n, 0.43f, 0.056f, 0.04f, 6); }),
+        shared("rig_boot",
+               [](std::string n) {
+                   return shapes::Box(n, {0.10f, 0.08f, 0.26f}, {0.0f, -0.04f, 0.06f});
+               }),
+    };
 }
 
 enum class Paint { Shirt, Shorts, Socks, Skin, Hair, Boots, Gloves };
@@ -93,9 +115,14 @@ engine::GameObject& AddChild(engine::World& world, engine::GameObject& parent, c
 
 }  // namespace
 
+void PrepareRigMeshes(engine::Resources& resources) {
+    Meshes(resources);
+}
+
 Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string& rigName,
              const RigLook& look) {
     engine::GameObject& root = AddChild(world, owner, rigName);
+    const RigMeshes meshes = Meshes(world.resources());
 
     // The skeleton lists parents before children, so each bone's parent already exists.
     std::array<engine::GameObject*, kBoneCount> bones{};
@@ -116,7 +143,7 @@ Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string&
         o.transform().SetLocalPosition(undo * part.offset);
         o.transform().SetLocalRotation(undo);
         auto& renderer = o.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = Meshes().*part.mesh;
+        renderer.mesh = meshes.*part.mesh;
         renderer.castsBlobShadow = part.shadow;
         Apply(renderer, part.paint, look);
     }

@@ -5,12 +5,14 @@
 //
 // Shirt parts (torso, upper arms) are painted with the kit's Primary colour, shorts (pelvis,
 // thighs) Secondary, socks (shins) Tertiary; skin, hair, boots and hands keep their own colour
-// from the look. Only the torso casts the blob shadow. Every rig shares one set of meshes.
+// from the look. Only the torso casts the blob shadow. Every rig in a world shares one set of
+// meshes, kept in the world's resources.
 #include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace content::humanoid {
 
@@ -27,6 +29,9 @@ struct Rig {
     engine::GameObject* rightHand = nullptr;  // palm of the hand that holds the ball
     engine::GameObject* leftHand = nullptr;
 };
+
+// Makes the meshes every rig shares, in `resources`, ahead of the first BuildRig.
+void PrepareRigMeshes(engine::Resources& resources);
 
 // Builds the figure under `owner`, standing on the owner's origin and facing its +z; the clips of
 // clips.hpp made with the same `rigName` pose it when the owner's Animation plays them.

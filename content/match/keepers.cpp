@@ -71,7 +71,7 @@ engine::GameObject& BuildKeeper(engine::World& world, const MatchCore& core, con
     o.SetTag(tag);
     o.transform().SetPosition({0.0f, pitch::kPitchHeight, end * (pitch::kHalfLength - kKeeperOffLine)});
     o.transform().LookAt({0.0f, pitch::kPitchHeight, 0.0f});
-    const Body body = AddBody(world, o, "keeper");
+    const Body body = AddBody(world, o, kKeeperRig);
     Dress(body.rig.root->transform(), world.resources().Load<engine::Material>(kit));
 
     auto& keeper = o.AddComponent<touchline::GoalKeeper_Script>();

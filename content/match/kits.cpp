@@ -42,10 +42,12 @@ constexpr Kit kKits[] = {
 
 void RegisterKits(engine::Resources& resources) {
     for (const Kit& kit : kKits) {
-        if (resources.Has<engine::Material>(kit.path)) continue;
-        auto& material = resources.Add(std::make_unique<engine::Material>(kit.path, kit.shirt));
-        material.secondary = kit.shorts;
-        material.tertiary = kit.socks;
+        resources.Make<engine::Material>(kit.path, [&kit] {
+            auto material = std::make_unique<engine::Material>(kit.path, kit.shirt);
+            material->secondary = kit.shorts;
+            material->tertiary = kit.socks;
+            return material;
+        });
     }
 }
 

@@ -74,7 +74,7 @@ void BuildBall(engine::World& world, MatchCore& core) {
     body.angularDrag = tuning::kBallAngularDrag;
 
     auto& skin = ball.AddComponent<engine::MeshRenderer>();
-    skin.mesh = BallMesh();
+    skin.mesh = shapes::SharedMesh(world.resources(), "ball", BallMesh);
     skin.castsBlobShadow = false;  // the ball has its own shadow object
 
     auto& sphere = ball.AddComponent<touchline::Sphere>();
@@ -131,9 +131,13 @@ void BuildCrowd(engine::World& world, const MatchCore& core) {
     ambience.ingame = core.referee;
 }
 
+void PrepareBallMesh(engine::Resources& resources) {
+    shapes::SharedMesh(resources, "ball", BallMesh);
+}
+
 MatchCore BuildCore(engine::World& world) {
     MatchCore core;
-    core.font = world.resources().Load<engine::Font>("Fonts/Match");
+    core.font = world.resources().Load<engine::Font>(kMatchFont);
 
     engine::GameObject& centre = world.CreateObject("Center");
     centre.transform().SetPosition({0.0f, tuning::kBallRestHeight, 0.0f});

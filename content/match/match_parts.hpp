@@ -33,6 +33,15 @@ struct Body {
 };
 Body AddBody(engine::World& world, engine::GameObject& owner, const std::string& rigName);
 
+inline constexpr const char* kMatchFont = "Fonts/Match";
+
+// The rig names of the three kinds of body; each kind's clips are made for its own rig.
+inline constexpr const char* kHomeRig = "player";
+inline constexpr const char* kAwayRig = "oponent";
+inline constexpr const char* kKeeperRig = "keeper";
+
+// The ball's mesh, made ahead of BuildCore.
+void PrepareBallMesh(engine::Resources& resources);
 // The camera with the referee, the centre spot, the ball with its shadow and the selection marker.
 MatchCore BuildCore(engine::World& world);
 // Both keepers and their dive triggers.
@@ -45,7 +54,8 @@ void BuildPitchLines(engine::World& world, const MatchCore& core);
 void BuildGoals(engine::World& world, const MatchCore& core);
 // The joystick, the pass and shoot buttons, the score labels and the host's receiver.
 void BuildControls(engine::World& world, const MatchCore& core);
-// The eight teams' kits and the keepers' kits, as materials under "Materials/...".
+// The eight teams' kits and the keepers' kits, as materials under "Materials/...". Kits already
+// there are kept.
 void RegisterKits(engine::Resources& resources);
 
 // Keeper kit paths.

@@ -85,34 +85,29 @@ std::shared_ptr<engine::Mesh> BoardsMesh() {
     return mesh;
 }
 
-void BuildStands(engine::World& world, engine::GameObject& stadiumRoot) {
-    engine::GameObject& stands = AddPart(world, stadiumRoot, "Stands", nullptr);
-    struct Placement {
-        const char* name;
-        Vec3 front;  // the middle of the front wall's foot
-        float yaw;   // turns the stand's back (+z) away from the pitch
-        float length;
-    };
-    const std::array<Placement, 4> placements{{
-        {"Stand Home End", {0.0f, kSurroundHeight, -kStandsHalfLength}, 180.0f, 2.0f * kStandsHalfWidth},
-        {"Stand Away End", {0.0f, kSurroundHeight, kStandsHalfLength}, 0.0f, 2.0f * kStandsHalfWidth},
-        {"Stand Right", {kStandsHalfWidth, kSurroundHeight, 0.0f}, 90.0f, 2.0f * kStandsHalfLength},
-        {"Stand Left", {-kStandsHalfWidth, kSurroundHeight, 0.0f}, 270.0f, 2.0f * kStandsHalfLength},
-    }};
-    std::uint32_t seed = 1;
-    for (const Placement& p : placements) {
-        engine::GameObject& stand = AddPart(world, stands, p.name, StandMesh(p.name, p.length, seed++));
-        stand.transform().SetLocalPosition(p.front);
-        stand.transform().SetLocalEulerAngles({0.0f, p.yaw, 0.0f});
-    }
+struct StandPlacement {
+    const char* name;
+    Vec3 front;  // the middle of the front wall's foot
+    float yaw;   // turns the stand's back (+z) away from the pitch
+    float length;
+    std::uint32_t crowdSeed;
+};
+const std::array<StandPlacement, 4> kStandPlacements{{
+    {"Stand Home End", {0.0f, kSurroundHeight, -kStandsHalfLength}, 180.0f, 2.0f * kStandsHalfWidth, 1},
+    {"Stand Away End", {0.0f, kSurroundHeight, kStandsHalfLength}, 0.0f, 2.0f * kStandsHalfWidth, 2},
+    {"Stand Right", {kStandsHalfWidth, kSurroundHeight, 0.0f}, 90.0f, 2.0f * kStandsHalfLength, 3},
+    {"Stand Left", {-kStandsHalfWidth, kSurroundHeight, 0.0f}, 270.0f, 2.0f * kStandsHalfLength, 4},
+}};
+
+std::shared_ptr<engine::Mesh> MastMesh() {
+    // The mast runs up into the middle of the head, which is deeper than the mast is thick.
+    auto mast = shapes::Box("floodlight_mast", {kMastThickness, kFloodlightHeight, kMastThickness},
+                            {0.0f, 0.5f * kFloodlightHeight, 0.0f});
+    for (auto& c : mast->colors) c = kMast;
+    return mast;
 }
 
-void BuildFloodlights(engine::World& world, engine::GameObject& stadiumRoot) {
-    engine::GameObject& lights = AddPart(world, stadiumRoot, "Floodlights", nullptr);
-    // The mast runs up into the middle of the head, which is deeper than the mast is thick.
-    const auto mast = shapes::Box("floodlight_mast", {kMastThickness, kFloodlightHeight, kMastThickness},
-                                  {0.0f, 0.5f * kFloodlightHeight, 0.0f});
-    for (auto& c : mast->colors) c = kMast;
+std::shared_ptr<engine::Mesh> LampHeadMesh() {
     auto head = shapes::Box("floodlight_head", kLampHeadSize);
     for (auto& c : head->colors) c = kMast;
     // Rows of lamps on the face the head looks along (+z), standing a little proud of it.
@@ -126,17 +121,54 @@ void BuildFloodlights(engine::World& world, engine::GameObject& stadiumRoot) {
             shapes::AddPanel(*head, corner, {0.8f * cellX, 0.0f, 0.0f}, {0.0f, 0.8f * cellY, 0.0f}, kLamps);
         }
     }
+    return head;
+}
+
+// Every mesh of the stadium, made once a world and shared from its resources.
+struct StadiumMeshes {
+    std::shared_ptr<engine::Mesh> surround, grass, markings, boards, mast, lampHead;
+    std::array<std::shared_ptr<engine::Mesh>, kStandPlacements.size()> stands;
+};
+
+StadiumMeshes Meshes(engine::Resources& resources) {
+    StadiumMeshes m{shapes::SharedMesh(resources, "stadium_surround", SurroundMesh),
+                    shapes::SharedMesh(resources, "stadium_grass", GrassMesh),
+                    shapes::SharedMesh(resources, "stadium_markings", PitchMarkingsMesh),
+                    shapes::SharedMesh(resources, "stadium_boards", BoardsMesh),
+                    shapes::SharedMesh(resources, "floodlight_mast", MastMesh),
+                    shapes::SharedMesh(resources, "floodlight_head", LampHeadMesh),
+                    {}};
+    for (std::size_t i = 0; i < kStandPlacements.size(); ++i) {
+        const StandPlacement& p = kStandPlacements[i];
+        m.stands[i] =
+            shapes::SharedMesh(resources, p.name, [&p] { return StandMesh(p.name, p.length, p.crowdSeed); });
+    }
+    return m;
+}
+
+void BuildStands(engine::World& world, engine::GameObject& stadiumRoot, const StadiumMeshes& meshes) {
+    engine::GameObject& stands = AddPart(world, stadiumRoot, "Stands", nullptr);
+    for (std::size_t i = 0; i < kStandPlacements.size(); ++i) {
+        const StandPlacement& p = kStandPlacements[i];
+        engine::GameObject& stand = AddPart(world, stands, p.name, meshes.stands[i]);
+        stand.transform().SetLocalPosition(p.front);
+        stand.transform().SetLocalEulerAngles({0.0f, p.yaw, 0.0f});
+    }
+}
+
+void BuildFloodlights(engine::World& world, engine::GameObject& stadiumRoot, const StadiumMeshes& meshes) {
+    engine::GameObject& lights = AddPart(world, stadiumRoot, "Floodlights", nullptr);
     const std::array<std::pair<const char*, Vec3>, 4> corners{
         {{"Floodlight Home Left", {-1.0f, 0.0f, -1.0f}},
          {"Floodlight Home Right", {1.0f, 0.0f, -1.0f}},
          {"Floodlight Away Left", {-1.0f, 0.0f, 1.0f}},
          {"Floodlight Away Right", {1.0f, 0.0f, 1.0f}}}};
     for (const auto& [name, sign] : corners) {
-        engine::GameObject& tower = AddPart(world, lights, name, mast);
+        engine::GameObject& tower = AddPart(world, lights, name, meshes.mast);
         const Vec3 corner{kStandsHalfWidth + kFloodlightCornerOffset, 0.0f,
                           kStandsHalfLength + kFloodlightCornerOffset};
         tower.transform().SetLocalPosition(sign * corner + Vec3(0.0f, kSurroundHeight, 0.0f));
-        engine::GameObject& lamp = AddPart(world, tower, "Lamp Head", head);
+        engine::GameObject& lamp = AddPart(world, tower, "Lamp Head", meshes.lampHead);
         lamp.transform().SetLocalPosition({0.0f, kFloodlightHeight, 0.0f});
         // Turned to the centre spot but not tipped down, so the mast stays inside the head.
         const Vec3 toCentre = pitch::kCentreSpot - tower.transform().position();
@@ -151,13 +183,18 @@ void BuildFloodlights(engine::World& world, engine::GameObject& stadiumRoot) {
 namespace content {
 
 void BuildStadium(engine::World& world) {
+    const stadium::StadiumMeshes meshes = stadium::Meshes(world.resources());
     engine::GameObject& root = world.CreateObject("Stadium");
-    stadium::AddPart(world, root, "Surround", stadium::SurroundMesh());
-    stadium::AddPart(world, root, "Pitch", stadium::GrassMesh());
-    stadium::AddPart(world, root, "PitchMarkings", stadium::PitchMarkingsMesh());
-    stadium::AddPart(world, root, "AdBoards", stadium::BoardsMesh());
-    stadium::BuildStands(world, root);
-    stadium::BuildFloodlights(world, root);
+    stadium::AddPart(world, root, "Surround", meshes.surround);
+    stadium::AddPart(world, root, "Pitch", meshes.grass);
+    stadium::AddPart(world, root, "PitchMarkings", meshes.markings);
+    stadium::AddPart(world, root, "AdBoards", meshes.boards);
+    stadium::BuildStands(world, root, meshes);
+    stadium::BuildFloodlights(world, root, meshes);
+}
+
+void PrepareStadiumMeshes(engine::Resources& resources) {
+    stadium::Meshes(resources);
 }
 
 }  // namespace content

@@ -57,7 +57,7 @@ void BuildPlayer(engine::World& world, const MatchCore& core, const std::string&
     o.transform().SetPosition(position);
     o.transform().LookAt({0.0f, position.y, home ? position.z + 1.0f : position.z - 1.0f});
     // The kit object's name picks the side's kit.
-    const Body body = AddBody(world, o, home ? "player" : "oponent");
+    const Body body = AddBody(world, o, home ? kHomeRig : kAwayRig);
     // A side index with no kit of its own (none the menu offers) wears the first side's.
     body.rig.root->AddComponent<touchline::Changmetre>().materiala =
         world.resources().Load<engine::Material>(touchline::Changmetre::KitPath(home, 0));

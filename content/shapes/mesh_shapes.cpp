@@ -47,6 +47,14 @@ Vec2 Around(Vec2 center, float radius, float degrees) {
 
 }  // namespace
 
+std::shared_ptr<engine::Mesh> SharedMesh(engine::Resources& resources, const std::string& name,
+                                         const std::function<std::shared_ptr<engine::Mesh>()>& make) {
+    const std::string path = "Meshes/" + name;
+    return resources
+        .Make<engine::MeshAsset>(path, [&] { return std::make_unique<engine::MeshAsset>(path, make()); })
+        .mesh;
+}
+
 void AddBox(engine::Mesh& mesh, Vec3 size, Vec3 center, Vec4 color) {
     const Vec3 h = size * 0.5f;
     const Vec3 lo = center - h;

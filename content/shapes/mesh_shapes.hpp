@@ -1,17 +1,24 @@
 #pragma once
 // Low-poly meshes the scenes are built from. Every mesh comes with outward normals; colours are
 // per vertex (white unless given), so a renderer's colour or kit material tints them.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/math.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace content::shapes {
 
 using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
+
+// The mesh kept in `resources` under "Meshes/<name>": made by `make` the first time it is asked
+// for (on a loading thread, or by the builder itself), then shared by everything that draws it.
+std::shared_ptr<engine::Mesh> SharedMesh(engine::Resources& resources, const std::string& name,
+                                         const std::function<std::shared_ptr<engine::Mesh>()>& make);
 
 // An axis-aligned box of `size` centred on `center`, flat-shaded.
 std::shared_ptr<engine::Mesh> Box(std::string name, Vec3 size, Vec3 center = Vec3(0.0f));

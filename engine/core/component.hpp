@@ -48,12 +48,18 @@ protected:
     // LateUpdate or OnGUI: the frame loop then passes them by.
     struct NoFrameCallbacks {};
     explicit Component(NoFrameCallbacks) : frameCallbacks_(false) {}
+    // For an overlay over the whole game (the host's own panels): its OnGUI runs before every
+    // other in the layout pass, so its buttons take presses first, and after every other in the
+    // repaint pass, so it draws on top.
+    struct GuiOverlay {};
+    explicit Component(GuiOverlay) : guiOverlay_(true) {}
 
 private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
     bool frameCallbacks_ = true;
+    bool guiOverlay_ = false;
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;

@@ -31,6 +31,8 @@ World::World()
       host_(std::make_unique<DesktopHost>(*log_, std::string())) {}
 
 World::~World() {
+    // A background load's worker fills the resources: it stops before anything goes.
+    scenes_->CancelBackgroundLoad();
     // Components may touch subsystems as they go, so objects go first.
     for (auto& o : objects_) {
         for (auto& c : o->components_) {
@@ -99,6 +101,9 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::ClearScene() {
+    // A new scene's physics starts on a step of its own, however far the old one had got into
+    // its next step: a scene plays the same whenever it was loaded.
+    physicsClock_ = 0.0;
     for (auto& o : objects_) {
         if (!o->destroyed_ && !o->transform().root()->gameObject().keepOnLoad_) MarkDestroyed(*o);
     }
@@ -189,7 +194,14 @@ void World::Frame(float dt) {
     if (renderer_ != nullptr) renderer_->DrawScene(*this);
     for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
         gui_->BeginPass(pass);
-        ForEachLive([](Component& c) { c.OnGUI(); });
+        const auto overlays = [](Component& c) {
+            if (c.guiOverlay_) c.OnGUI();
+        };
+        if (pass == GuiPass::Layout) ForEachLive(overlays);
+        ForEachLive([](Component& c) {
+            if (!c.guiOverlay_) c.OnGUI();
+        });
+        if (pass == GuiPass::Repaint) ForEachLive(overlays);
         gui_->EndPass();
     }
     if (renderer_ != nullptr) renderer_->DrawGuiAndPresent(*this);

@@ -12,7 +12,7 @@
 //   7. LateUpdate()
 //   8. 3D draw (when a renderer is attached)
 //   9. two GUI passes: layout (receives this frame's pointer events), then repaint (records
-//      the draw commands)
+//      the draw commands); overlays go first in the layout pass and last in the repaint pass
 //  10. routines waiting for the end of the frame resume
 //  11. destroyed objects are freed; a pending scene load is applied
 #include <cstdint>

@@ -135,6 +135,10 @@ void Gui::DrawTexture(const ScreenRect& rect, const Texture* texture) {
     if (recording() && texture != nullptr) drawList_.AddTexture(rect, texture, color);
 }
 
+void Gui::DrawRect(const ScreenRect& rect, Vec4 fill) {
+    if (recording()) drawList_.AddTexture(rect, nullptr, color * fill);
+}
+
 void Gui::Label(const ScreenRect& rect, std::string_view text, const GuiStyle& style) {
     if (recording() && !text.empty()) drawList_.AddText(rect, text, style, color);
 }

@@ -50,6 +50,8 @@ public:
 
     // Stretches the texture over the rect. No texture draws nothing.
     void DrawTexture(const ScreenRect& rect, const Texture* texture);
+    // A solid rect of `fill` (times the tint).
+    void DrawRect(const ScreenRect& rect, Vec4 fill);
     void Label(const ScreenRect& rect, std::string_view text, const GuiStyle& style = {});
     // True in the layout pass that sees this button clicked. With no background and no content
     // the button is invisible but still takes presses.

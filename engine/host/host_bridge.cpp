@@ -69,6 +69,7 @@ DesktopHost::DesktopHost(Log& log, std::string activityClass)
 void DesktopHost::CallStatic(std::string_view method) {
     calls_.emplace_back(method);
     log_.Info("host: " + activityClass_ + "." + Printable(method) + "()");
+    if (method == reward_.method) ++rewardRequests_;
 }
 
 }  // namespace engine

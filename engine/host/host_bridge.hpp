@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,7 +47,20 @@ private:
     std::size_t dropped_ = 0;
 };
 
-// The desktop has no adverts: it logs each call and records it for tests.
+// How the desktop stands in for a rewarded advert: the call that asks for one, how long the
+// stand-in panel counts down, and the reward it then sends the way a phone's host would.
+struct DesktopReward {
+    static constexpr int kDefaultGold = 100;
+    static constexpr int kMaxGold = 1000000;
+    std::string method = "callAD2";
+    std::string receiver = "Communicator";
+    std::string message = "addgolds";
+    int gold = kDefaultGold;
+    float seconds = 3.0f;
+};
+
+// The desktop has no adverts: it logs each call and records it for tests. A call for the
+// rewarded advert is also kept for the desktop reward panel (desktop_reward_panel.hpp).
 class DesktopHost final : public HostBridge {
 public:
     DesktopHost(Log& log, std::string activityClass);
@@ -54,10 +68,16 @@ public:
     const std::string& activityClass() const override { return activityClass_; }
     const std::vector<std::string>& calls() const { return calls_; }
 
+    DesktopReward& reward() { return reward_; }
+    // Rewarded adverts asked for since the last call.
+    int TakeRewardRequests() { return std::exchange(rewardRequests_, 0); }
+
 private:
     Log& log_;
     std::string activityClass_;
     std::vector<std::string> calls_;
+    DesktopReward reward_;
+    int rewardRequests_ = 0;
 };
 
 }  // namespace engine

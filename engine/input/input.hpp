@@ -85,6 +85,11 @@ public:
     float GetAxis(std::string_view axis) const;
     // True for one frame after the app went to the background.
     bool focusLost() const { return focusLost_; }
+    // Takes this frame's press and release of `key`: those who read it later in the frame see
+    // neither (an overlay that answers a key before the scene under it does).
+    void UseKey(KeyCode key) {
+        if (Index(key) >= 0) down_[Index(key)] = up_[Index(key)] = false;
+    }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }

@@ -6,20 +6,48 @@
 
 namespace engine {
 
-Resource* Resources::LoadAs(std::type_index type, std::string_view path) {
-    const std::pair key{type, std::string(path)};
+Resource* Resources::Obtain(std::type_index type, std::string_view path, const Loader* maker,
+                            bool logMissing) {
+    Key key{type, std::string(path)};
+    std::unique_lock lock(mutex_);
+    made_.wait(lock, [&] { return cache_.count(key) != 0 || making_.count(key) == 0; });
     if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
-    if (auto loader = loaders_.find(type); loader != loaders_.end()) {
-        if (std::unique_ptr<Resource> made = loader->second(key.second)) {
-            Resource* raw = made.get();
-            cache_[key] = std::move(made);
-            return raw;
-        }
+
+    Loader loader;
+    if (maker != nullptr) {
+        loader = *maker;
+    } else if (auto it = loaders_.find(type); it != loaders_.end()) {
+        loader = it->second;
     }
-    log_.Error("missing resource \"" + key.second + "\"");
-    if (std::find(missing_.begin(), missing_.end(), key.second) == missing_.end())
+    Resource* raw = nullptr;
+    if (loader) {
+        // Made outside the lock, so a slow file holds up nobody who wants another path.
+        making_.insert(key);
+        lock.unlock();
+        std::unique_ptr<Resource> made;
+        try {
+            made = loader(key.second);
+        } catch (...) {
+            lock.lock();
+            making_.erase(key);
+            made_.notify_all();
+            throw;
+        }
+        lock.lock();
+        making_.erase(key);
+        if (made) {
+            raw = made.get();
+            cache_[key] = std::move(made);
+        }
+        made_.notify_all();
+    }
+    // Every path asked for and not found, once each, so that a caller can report them all.
+    if (raw == nullptr && logMissing &&
+        std::find(missing_.begin(), missing_.end(), key.second) == missing_.end())
         missing_.push_back(key.second);
-    return nullptr;
+    lock.unlock();
+    if (raw == nullptr && logMissing) log_.Error("missing resource \"" + key.second + "\"");
+    return raw;
 }
 
 }  // namespace engine

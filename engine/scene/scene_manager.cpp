@@ -5,26 +5,58 @@
 
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/scene/background_load.hpp"
 
 namespace engine {
 
+namespace {
+constexpr float kLoadedProgress = 0.9f;
+}  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world) {}
+
+SceneManager::~SceneManager() {
+    CancelBackgroundLoad();
+}
+
+void SceneManager::Register(int index, Builder builder, AssetList assets) {
+    scenes_[index] = {std::move(builder), std::make_shared<const AssetList>(std::move(assets))};
+}
+
+bool SceneManager::Known(int index) const {
+    if (Has(index)) return true;
+    world_.log().Error("no scene with index " + std::to_string(index));
+    return false;
+}
+
 void SceneManager::LoadScene(int index) {
-    if (!Has(index)) {
-        world_.log().Error("no scene with index " + std::to_string(index));
-        return;
+    if (!Known(index)) return;
+    if (background_) {
+        world_.log().Info("scene " + std::to_string(background_->index) +
+                          ": background load cancelled by a load of scene " + std::to_string(index));
+        CancelBackgroundLoad();
     }
     pending_ = index;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!Has(index)) {
-        world_.log().Error("no scene with index " + std::to_string(index));
-        return op;  // never completes, as nothing can be loaded
-    }
-    async_ = op;
-    asyncIndex_ = index;
+    if (!Known(index)) return op;  // never completes, as nothing can be loaded
+    CancelBackgroundLoad();
+    background_ = std::make_unique<Background>();
+    background_->index = index;
+    background_->op = op;
+    const std::shared_ptr<const AssetList>& assets = scenes_.at(index).assets;
+    background_->work = std::make_unique<BackgroundLoad>(assets, world_.resources(), lockstep_);
+    world_.log().Info("scene " + std::to_string(index) + ": loading in the background (" +
+                      std::to_string(assets->size()) + " assets)");
     return op;
+}
+
+void SceneManager::CancelBackgroundLoad() {
+    if (!background_) return;
+    background_->work->Cancel();
+    background_.reset();
 }
 
 void SceneManager::EndOfFrame() {
@@ -34,24 +66,34 @@ void SceneManager::EndOfFrame() {
         Activate(index);
         return;
     }
-    if (!async_) return;
-    if (async_->progress < 0.9f) {
-        const float next = std::min(0.9f, async_->progress + kProgressPerFrame);
-        async_->progress = std::max(async_->progress, std::min(next, progressHold_));
-        return;
+    if (background_) AdvanceBackground();
+}
+
+void SceneManager::AdvanceBackground() {
+    BackgroundLoad& work = *background_->work;
+    AsyncOperation& op = *background_->op;
+    work.Step();
+    float progress = kLoadedProgress * work.fractionDone();
+    if (hold_) progress = std::min(progress, *hold_);
+    op.progress = std::max(op.progress, progress);  // a hold set late never turns it back
+    if (op.progress < kLoadedProgress || !work.finished() || !op.allowSceneActivation) return;
+
+    if (const std::string failure = work.failure(); !failure.empty()) {
+        world_.log().Error("scene " + std::to_string(background_->index) + ": " + failure);
     }
-    if (!async_->allowSceneActivation) return;
-    auto op = std::move(async_);
-    async_.reset();
-    Activate(asyncIndex_);
-    op->progress = 1.0f;
-    op->isDone = true;
+    lastWorkSeconds_ = work.workSeconds();
+    const std::unique_ptr<Background> done = std::move(background_);
+    done->work->Cancel();  // the worker has finished: this only joins it
+    Activate(done->index);
+    world_.log().Info("scene " + std::to_string(done->index) + ": active after its background load");
+    done->op->progress = 1.0f;
+    done->op->isDone = true;
 }
 
 void SceneManager::Activate(int index) {
     world_.ClearScene();
     active_ = index;
-    builders_.at(index)(world_);
+    scenes_.at(index).builder(world_);
 }
 
 }  // namespace engine

@@ -11,6 +11,10 @@
 //   first_frame_ms                 from an empty world to the first finished frame: SDL, GL
 //                                  context, shaders, the scene built and its assets loaded
 //   peak_rss_mb                    the process's peak resident memory
+// BM_StartToFirstMatchFrameDrawn loads the match in the background from an empty front end in
+// the window, as START does, and reports start_to_match_frame_ms: from the load asked for to
+// the match's first finished picture (its textures read and uploaded as it is drawn), frames
+// run back to back; and worker_ms, the loading thread's time on the match's assets.
 // Run it from a Release build.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -19,6 +23,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -128,6 +134,39 @@ void BM_MatchFrames1280x720(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+void BM_StartToFirstMatchFrameDrawn(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (auto _ : state) {
+        touchline::ResetProcessStatics();
+        engine::World world;
+        world.random().Seed(kSeed);
+        const std::string assetRoot = engine::FindAssetRoot(nullptr).string();
+        engine::InstallAssetLoaders(world.resources(), assetRoot);
+        content::RegisterScenes(world);
+        world.scenes().LoadScene(content::kFrontEndScene);
+        engine::WindowBackend backend(world, engine::WindowOptions::Hidden(kWidth, kHeight, assetRoot));
+        for (int i = 0; i < 3; ++i) {
+            backend.PumpEvents();
+            backend.Frame(kDt);
+        }
+        backend.renderer().Finish();
+
+        const auto start = std::chrono::steady_clock::now();
+        std::shared_ptr<engine::AsyncOperation> op = world.scenes().LoadSceneAsync(content::kMatchScene);
+        while (!op->isDone) {
+            backend.PumpEvents();
+            backend.Frame(kDt);
+        }
+        backend.PumpEvents();
+        backend.Frame(kDt);
+        backend.renderer().Finish();
+        state.counters["start_to_match_frame_ms"] = Milliseconds(std::chrono::steady_clock::now() - start);
+        state.counters["worker_ms"] = world.scenes().lastLoadWorkSeconds() * 1e3;
+    }
+}
+BENCHMARK(BM_StartToFirstMatchFrameDrawn)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_MatchFrames1280x720)->ArgName("samples")->Arg(4)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

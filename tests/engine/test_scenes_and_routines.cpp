@@ -1,4 +1,4 @@
-// Scene loads, now or in the background, and routines that wait across frames.
+// Scene loads, and routines that wait across frames. Background loads have their own file.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,33 +79,6 @@ TEST_F(SceneTest, AnUnknownSceneIsLoggedAndIgnored) {
         EXPECT_TRUE(Showing(kFrontEnd));
         EXPECT_FALSE(op && op->isDone);
     }
-}
-
-TEST_F(SceneTest, BackgroundLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
-    std::shared_ptr<AsyncOperation> op = world.scenes().LoadSceneAsync(kMatch);
-    ASSERT_TRUE(op);
-    op->allowSceneActivation = false;
-    std::vector<float> progress{op->progress};
-    for (int i = 0; i < 30; ++i) {
-        world.Frame(kDt);
-        progress.push_back(op->progress);
-        ASSERT_TRUE(Showing(kFrontEnd)) << "frame " << i;
-        ASSERT_FALSE(op->isDone);
-    }
-    EXPECT_EQ(progress.front(), 0.0f);
-    EXPECT_GT(progress[1], 0.0f);
-    EXPECT_LT(progress[1], 0.9f) << "it takes a few frames";
-    for (std::size_t i = 1; i < progress.size(); ++i) {
-        EXPECT_GE(progress[i], progress[i - 1]) << i;
-        EXPECT_LE(progress[i], 0.9f) << i;
-    }
-    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
-
-    op->allowSceneActivation = true;
-    world.Frame(kDt);
-    EXPECT_TRUE(Showing(kMatch));
-    EXPECT_TRUE(op->isDone);
-    EXPECT_EQ(op->progress, 1.0f);
 }
 
 // Writes the frame number each time it wakes.

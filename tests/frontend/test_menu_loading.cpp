@@ -54,7 +54,7 @@ TEST_F(MenuLoading, StartCallsTheAdvertAndTheBarCountsToAHundredBeforeTheMatchRe
 }
 
 TEST_F(MenuLoading, TheBarShowsFromItsFirstStepAtTheBottomOfTheScreen) {
-    ctx.world().scenes().HoldBackgroundProgress(0.3f);
+    ctx.world().scenes().HoldProgressAt(0.3f);
     PressStart();
     Menu& menu = *ctx.menu();
     EXPECT_FALSE(menu.Sliderload->activeSelf());
@@ -70,7 +70,7 @@ TEST_F(MenuLoading, TheBarShowsFromItsFirstStepAtTheBottomOfTheScreen) {
 }
 
 TEST_F(MenuLoading, ALoadThatStallsAtFortyFiveHoldsTheBarAtFortyFive) {
-    ctx.world().scenes().HoldBackgroundProgress(0.45f);
+    ctx.world().scenes().HoldProgressAt(0.45f);
     PressStart();
     std::vector<int> bar = RunToTheMatch(200);
     ASSERT_EQ(ctx.activeScene(), content::kFrontEndScene);
@@ -78,7 +78,7 @@ TEST_F(MenuLoading, ALoadThatStallsAtFortyFiveHoldsTheBarAtFortyFive) {
     EXPECT_EQ(bar.back(), 45);
     EXPECT_EQ(bar[bar.size() - 50], 45) << "it got there and stayed";
 
-    ctx.world().scenes().ReleaseBackgroundProgress();
+    ctx.world().scenes().ReleaseProgress();
     const std::vector<int> rest = RunToTheMatch(200);
     EXPECT_EQ(ctx.activeScene(), content::kMatchScene);
     ExpectSteps(rest);

@@ -1,6 +1,7 @@
 #pragma once
-// GUI textures read from <assetRoot>/textures/<path>.png on first use and kept by path. Pixels
-// are stored with premultiplied alpha, so linear filtering and mipmaps blend edges cleanly.
+// GUI textures uploaded on first use and kept by path: the texture's own decoded pixels when its
+// loader gave it some, else read from <assetRoot>/textures/<path>.png. Pixels are stored with
+// premultiplied alpha, so linear filtering and mipmaps blend edges cleanly.
 #include <map>
 #include <string>
 
@@ -9,7 +10,12 @@
 namespace engine {
 
 class Log;
+class Resources;
 class Texture;
+
+// A texture loader that decodes the picture as it reads it, so a background load does the
+// decoding on its worker and drawing only uploads. Replaces the size-only loader.
+void InstallDecodingTextureLoader(Resources& resources, const std::string& assetRoot);
 
 class TextureCache {
 public:

@@ -7,9 +7,11 @@
 #include "engine/audio/audio.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
+#include "engine/backend/sdl_gles/texture_cache.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -24,8 +26,11 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
       window_(std::make_unique<Window>(options)),
       renderer_(std::make_unique<GlesRenderer>(*window_, options.assetRoot, world.log(), options.multisamples)) {
     InstallAssetLoaders(world_.resources(), options.assetRoot);
+    InstallDecodingTextureLoader(world_.resources(), options.assetRoot);
     world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
     world_.SetRenderer(renderer_.get());
+    // Frames take real time here, so a background load's worker runs flat out beside them.
+    world_.scenes().SetLockstep(false);
     SyncSurface();
 }
 
