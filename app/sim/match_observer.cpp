@@ -1,5 +1,7 @@
 #include "app/sim/match_observer.hpp"
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
@@ -17,6 +19,12 @@ double MatchStats::homePossessionShare() const {
 
 void MatchObserver::Emit(engine::World& world, const char* event, nlohmann::json fields) {
     fields["frame"] = world.time().frameCount;
+    if (sphere_) {
+        // Where the ball was, to the centimetre: enough to tell a goal from a ball over the bar.
+        const engine::Vec3 at = sphere_->gameObject().transform().position();
+        const auto cm = [](float v) { return std::round(v * 100.0) / 100.0; };
+        fields["ball"] = {cm(at.x), cm(at.y), cm(at.z)};
+    }
     fields["t"] = std::round(world.time().time * 1000.0) / 1000.0;
     fields["event"] = event;
     sink_(fields);
