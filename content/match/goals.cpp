@@ -27,7 +27,9 @@ constexpr float kPost = 0.12f;       // thickness of posts and bar
 constexpr float kRoofDepth = 1.0f;   // the net runs flat back from the bar this far, then slopes down
 constexpr float kNetCell = 0.35f;    // metres between net vertices
 constexpr float kGiveBack = 0.8f;    // how far behind the net the ball is stopped
-constexpr float kGiveUp = 0.5f;
+// The stop over the net rests on the crossbar: any gap between them lets a ball that went over
+// the bar drop under the roof and into the goal.
+constexpr float kGiveUp = kPost * 1.5f;
 // A ball is in once the whole of it is over the line.
 constexpr float kGoalStart = 2.0f * tuning::kBallRadius;
 

@@ -1,0 +1,137 @@
+// Balls at both goals of the real match scene, on an empty pitch: only a ball that crosses the
+// line between the posts and under the bar scores. One over the bar, on the roof of the net or
+// wide of a post is out of play and never becomes a goal afterwards.
+#include <cmath>
+#include <string>
+
+#include "content/match/pitch_geometry.hpp"
+#include "content/match/tuning.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/common/tags.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "tests/content/scene_fixture.hpp"
+
+namespace content::testing {
+namespace {
+
+namespace tags = touchline::tags;
+using engine::Vec3;
+using touchline::InGameState;
+
+// NoGoal: a ball that clips the bar may fly on over it or drop back into play; either way it
+// does not score.
+enum class Outcome { Goal, OutOfPlay, StaysInPlay, NoGoal };
+
+// A ball sent toward a goal, in that goal's own terms: `across` from the middle of the mouth,
+// centre `height` above the grass as it reaches the line, `speed` toward the goal. A ball with
+// `along` set rolls along the line instead of toward the goal.
+struct Shot {
+    const char* name;
+    float across;
+    float height;
+    float speed;
+    bool along;
+    Outcome outcome;
+};
+
+constexpr float kW = pitch::kGoalHalfWidth;
+constexpr float kH = pitch::kGoalHeight;
+constexpr float kR = tuning::kBallRadius;
+constexpr float kPost = 0.12f;
+constexpr float kBarTop = kH + kPost;
+
+const Shot kShots[] = {
+    {"under the bar", 1.0f, 1.2f, 12.0f, false, Outcome::Goal},
+    {"just under the bar", -2.0f, kH - kR - 0.03f, 12.0f, false, Outcome::Goal},
+    {"grazing the top of the bar", 0.5f, kBarTop + kR - 0.02f, 12.0f, false, Outcome::NoGoal},
+    {"just over the bar", 0.0f, kBarTop + kR + 0.12f, 12.0f, false, Outcome::OutOfPlay},
+    {"slow, just over the bar", -1.0f, kBarTop + kR + 0.12f, 6.0f, false, Outcome::OutOfPlay},
+    {"well over the bar", 0.0f, kBarTop + 1.5f, 14.0f, false, Outcome::OutOfPlay},
+    {"off the left post", -(kW + kPost * 0.5f), 1.0f, 12.0f, false, Outcome::StaysInPlay},
+    {"off the right post", kW + kPost * 0.5f, 1.0f, 12.0f, false, Outcome::StaysInPlay},
+    {"just wide of the left post", -(kW + kPost + kR + 0.1f), 0.8f, 12.0f, false, Outcome::OutOfPlay},
+    {"just wide of the right post", kW + kPost + kR + 0.1f, 0.8f, 12.0f, false, Outcome::OutOfPlay},
+    {"rolling along the goal line", -7.0f, kR, 9.0f, true, Outcome::StaysInPlay},
+};
+
+const char* Name(Outcome o) {
+    return o == Outcome::Goal ? "goal" : o == Outcome::OutOfPlay ? "out of play" : "in play";
+}
+
+class GoalMouths : public MatchSceneTest {
+protected:
+    GoalMouths() {
+        Frames(2);
+        for (const char* tag : {tags::kHomePlayer, tags::kAwayPlayer, tags::kHomeKeeper, tags::kAwayKeeper}) {
+            for (engine::GameObject* o : world.FindGameObjectsWithTag(tag)) o->SetActive(false);
+        }
+        ball = world.FindWithTag(tags::kBall);
+        body = ball->GetComponent<engine::Rigidbody>();
+        referee = world.FindWithTag(tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
+    }
+
+    // Sends the ball and watches it for 1.5 s: long enough for it to settle in the net or on
+    // its roof, short of the set piece that a ball out of play starts after 2 s.
+    Outcome Play(const Shot& shot, float end, float* heightAtLine) {
+        referee->state = InGameState::PLAYING;
+        const int before = referee->score_local + referee->score_visiting;
+        const float line = end * pitch::kHalfLength;
+        constexpr float kRunUp = 1.0f;
+        Vec3 from;
+        Vec3 velocity;
+        if (shot.along) {
+            from = {shot.across, pitch::kPitchHeight + shot.height, line};
+            velocity = {-shot.across / std::abs(shot.across) * shot.speed, 0.0f, 0.0f};
+        } else {
+            // Rising a little, so that it reaches the line at the height asked and is falling
+            // from there on, as a ball dropping over the bar does.
+            const float t = kRunUp / shot.speed;
+            from = {shot.across, pitch::kPitchHeight + shot.height, line - end * kRunUp};
+            velocity = {0.0f, -engine::kGravity.y * t * 0.5f, end * shot.speed};
+        }
+        ball->transform().SetPosition(from);
+        body->SetVelocity(velocity);
+        body->SetAngularVelocity(Vec3(0.0f));
+        body->drag = tuning::kBallDrag;  // as the kick-off after a goal in the net sets it again
+        *heightAtLine = -1.0f;
+        Outcome outcome = Outcome::StaysInPlay;
+        for (int i = 0; i < 90; ++i) {
+            const Vec3 a = ball->transform().position();
+            Frames(1);
+            const Vec3 b = ball->transform().position();
+            if (!shot.along && (a.z - line) * (b.z - line) <= 0.0f && a.z != b.z) {
+                *heightAtLine = glm::mix(a.y, b.y, (line - a.z) / (b.z - a.z)) - pitch::kPitchHeight;
+            }
+            if (referee->score_local + referee->score_visiting != before) return Outcome::Goal;
+            if (referee->state == InGameState::CORNER) outcome = Outcome::OutOfPlay;
+        }
+        return outcome;
+    }
+
+    engine::GameObject* ball = nullptr;
+    engine::Rigidbody* body = nullptr;
+    touchline::InGameState_Script* referee = nullptr;
+};
+
+TEST_F(GoalMouths, OnlyABallUnderTheBarAndBetweenThePostsScores) {
+    for (const float end : {-1.0f, 1.0f}) {
+        for (const Shot& shot : kShots) {
+            SCOPED_TRACE(std::string(shot.name) +
+                         (end < 0.0f ? " at the home goal" : " at the opponent's goal"));
+            float height = 0.0f;
+            const Outcome outcome = Play(shot, end, &height);
+            if (shot.outcome == Outcome::Goal || shot.outcome == Outcome::OutOfPlay) {
+                EXPECT_NEAR(height, shot.height, 0.03f) << "the ball reached the line where the case says";
+            }
+            if (shot.outcome == Outcome::NoGoal) {
+                EXPECT_STRNE(Name(outcome), Name(Outcome::Goal));
+            } else {
+                EXPECT_STREQ(Name(outcome), Name(shot.outcome));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content::testing
