@@ -65,7 +65,8 @@ std::shared_ptr<engine::Mesh> NetMesh() {
     const Vec3 slope{0.0f, -kH, kD - kRoofDepth};
     // Roof, back slope, then the two sides (each as the roof's and the slope's profile).
     AddNetPanel(*mesh, {-kW, kH, 0.0f}, {2.0f * kW, 0.0f, 0.0f}, {0.0f, 0.0f, kRoofDepth}, {0, 1, 0});
-    AddNetPanel(*mesh, {-kW, kH, kRoofDepth}, {2.0f * kW, 0.0f, 0.0f}, slope, glm::cross(Vec3(1, 0, 0), slope));
+    // The back faces up and away from the pitch: slope x across, not across x slope.
+    AddNetPanel(*mesh, {-kW, kH, kRoofDepth}, {2.0f * kW, 0.0f, 0.0f}, slope, glm::cross(slope, Vec3(1, 0, 0)));
     for (const float side : {-1.0f, 1.0f}) {
         AddNetPanel(*mesh, {side * kW, 0.0f, 0.0f}, {0.0f, kH, 0.0f}, {0.0f, 0.0f, kRoofDepth}, {side, 0, 0});
         AddNetPanel(*mesh, {side * kW, 0.0f, kRoofDepth}, {0.0f, kH, 0.0f}, {0.0f, 0.0f, kD - kRoofDepth},

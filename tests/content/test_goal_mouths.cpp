@@ -9,6 +9,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/common/tags.hpp"
+#include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "tests/content/scene_fixture.hpp"
 
@@ -129,6 +130,52 @@ TEST_F(GoalMouths, OnlyABallUnderTheBarAndBetweenThePostsScores) {
             } else {
                 EXPECT_STREQ(Name(outcome), Name(shot.outcome));
             }
+        }
+    }
+}
+
+// The back of the net slopes from the roof's rear edge down to the grass behind the goal.
+bool OnBackPanel(Vec3 rest) {
+    constexpr float kRoofDepth = 1.0f;
+    if (std::abs(rest.x) > kW - 0.01f || rest.z < kRoofDepth - 0.01f) return false;
+    const float slopeZ = kRoofDepth + (kH - rest.y) / kH * (pitch::kGoalDepth - kRoofDepth);
+    return std::abs(rest.z - slopeZ) < 0.01f;
+}
+
+// Every panel of both nets faces away from the inside of the goal, and the back panel gives
+// outward where the ball pushes through it, never toward a ball still inside.
+TEST_F(GoalMouths, EachNetGivesOutwardUnderTheBall) {
+    const Vec3 inside{0.0f, kH / 3.0f, pitch::kGoalDepth / 3.0f};  // in a net's own frame
+    const Vec3 backOutward = engine::Normalized(Vec3(0.0f, pitch::kGoalDepth - 1.0f, kH));
+    for (touchline::Goal_Script* goal : world.FindObjectsOfType<touchline::Goal_Script>()) {
+        const engine::Mesh& net = *goal->red->mesh;
+        const engine::Transform& frame = goal->red->transform();
+        SCOPED_TRACE(frame.position().z < 0.0f ? "home net" : "opponent's net");
+        for (std::size_t i = 0; i < net.vertices.size(); ++i) {
+            ASSERT_GT(glm::dot(net.normals[i], net.vertices[i] - inside), 0.0f) << "vertex " << i;
+        }
+
+        struct Push {
+            const char* name;
+            float depth;  // how far behind the goal line the ball rests on the grass
+            bool gives;
+        };
+        for (const Push& push : {Push{"still inside, in front of the back panel", 1.2f, false},
+                                 Push{"pushed through the back panel", 2.4f, true}}) {
+            SCOPED_TRACE(push.name);
+            referee->state = InGameState::PLAYING;
+            ball->transform().SetPosition(frame.TransformPoint({0.4f, kR, push.depth}));
+            body->SetVelocity(Vec3(0.0f));
+            Frames(3);
+            int moved = 0;
+            for (std::size_t i = 0; i < net.vertices.size(); ++i) {
+                const Vec3 rest = goal->arrayOriginalVertices[i];
+                const Vec3 shift = net.vertices[i] - rest;
+                if (!OnBackPanel(rest) || glm::length(shift) < 1e-4f) continue;
+                ++moved;
+                EXPECT_GT(glm::dot(shift, backOutward), 0.0f) << "vertex " << i << " caves in";
+            }
+            EXPECT_EQ(moved > 0, push.gives) << moved << " vertices of the back panel moved";
         }
     }
 }
