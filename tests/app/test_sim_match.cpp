@@ -60,13 +60,14 @@ TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
 
 // Checks every goal of one match before the final whistle; returns how many it checked.
 int CheckGoalsAreHeldThenKickedOff(const SimRun& run) {
-    // A goal after the final whistle still counts, but no kick-off follows it.
+    // A goal after the final whistle still counts, but no kick-off follows it; nor does one for
+    // a goal so late that the whistle comes while its kick-off is still being waited for.
     const auto halts = run.Named("halt");
     const double fullTime = halts.empty() ? 1e9 : halts.front().at("t").get<double>();
     int checked = 0;
     for (const auto& goal : run.Named("goal")) {
         const double t = goal.at("t").get<double>();
-        if (t >= fullTime) continue;
+        if (t + kHold + kKickOffWait >= fullTime) continue;
         const auto* kickOff = run.NextState(t, "KICK_OFF", "GOAL");
         EXPECT_NE(kickOff, nullptr) << goal.dump();
         if (kickOff == nullptr) continue;
