@@ -32,8 +32,8 @@ constexpr float kShadowOverPaint = stadium::kMarkingHeight + 0.006f;
 std::shared_ptr<engine::Mesh> BallMesh() {
     auto mesh = shapes::Sphere("ball", tuning::kBallRadius, 12, 18);
     const float g = 1.618034f;
-    const Vec3 corners[] = {{0, 1, g}, {0, -1, g}, {0, 1, -g}, {0, -1, -g}, {1, g, 0}, {-1, g, 0},
-                            {1, -g, 0}, {-1, -g, 0}, {g, 0, 1}, {-g, 0, 1}, {g, 0, -1}, {-g, 0, -1}};
+    const Vec3 corners[] = {{0, 1, g},  {0, -1, g},  {0, 1, -g}, {0, -1, -g}, {1, g, 0},  {-1, g, 0},
+                            {1, -g, 0}, {-1, -g, 0}, {g, 0, 1},  {-g, 0, 1},  {g, 0, -1}, {-g, 0, -1}};
     for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
         const Vec3 n = engine::Normalized(mesh->vertices[i]);
         bool patch = false;
@@ -82,20 +82,24 @@ void BuildBall(engine::World& world, MatchCore& core) {
     core.ball = &sphere;
 }
 
-// A flat dark disc under the ball; the ball keeps it below itself and it lies flat.
+// A flat dark disc under the ball. The ball moves the shadow object and resets its rotation;
+// the disc is a child of it that its own component turns flat, so each rotation has one writer.
 void BuildShadow(engine::World& world, MatchCore& core) {
     engine::GameObject& shadow = world.CreateObject("BallShadow");
     shadow.transform().SetPosition({kBallStart.x, touchline::Sphere::kShadowHeight, kBallStart.z});
-    auto& look = shadow.AddComponent<engine::MeshRenderer>();
+    engine::GameObject& disc = world.CreateObject("BallShadow Disc");
+    disc.transform().SetParent(&shadow.transform(), false);
+    auto& look = disc.AddComponent<engine::MeshRenderer>();
     look.mesh = std::make_shared<engine::Mesh>();
-    // The shadow object is turned -90 about x to lie flat, so its disc is drawn in its x–y plane,
+    // The disc object is turned -90 about x to lie flat, so its disc is drawn in its x–y plane,
     // and its local +z points up. The ball holds the object at its own shadow height, above the
     // grass: the disc sits that far back down, just over the paint.
-    shapes::AddDisc(*look.mesh, {0.0f, 0.0f}, tuning::kBallRadius * 1.3f, 0.0f, Vec4(0.0f, 0.0f, 0.0f, 0.45f));
+    shapes::AddDisc(*look.mesh, {0.0f, 0.0f}, tuning::kBallRadius * 1.3f, 0.0f,
+                    Vec4(0.0f, 0.0f, 0.0f, 0.45f));
     const float down = kShadowOverPaint - touchline::Sphere::kShadowHeight;
     for (Vec3& v : look.mesh->vertices) v = Vec3(v.x, -v.z, down);
     for (Vec3& n : look.mesh->normals) n = Vec3(0.0f, 0.0f, 1.0f);
-    shadow.AddComponent<touchline::Sombra_Script>();
+    disc.AddComponent<touchline::Sombra_Script>();
     core.ball->shadowBall = &shadow;
 }
 
@@ -107,9 +111,11 @@ void BuildSelectionMarker(engine::World& world) {
     auto& look = marker.AddComponent<engine::MeshRenderer>();
     look.mesh = std::make_shared<engine::Mesh>();
     look.mesh->name = "selection_ring";
-    shapes::AddArc(*look.mesh, {0.0f, 0.0f}, 0.75f, 0.16f, 0.0f, 360.0f, 0.02f, Vec4(1.0f, 0.86f, 0.1f, 0.9f));
+    shapes::AddArc(*look.mesh, {0.0f, 0.0f}, 0.75f, 0.16f, 0.0f, 360.0f, 0.02f,
+                   Vec4(1.0f, 0.86f, 0.1f, 0.9f));
     // A notch in front shows which way he faces.
-    shapes::AddArc(*look.mesh, {0.0f, 0.0f}, 0.98f, 0.18f, -14.0f, 14.0f, 0.02f, Vec4(1.0f, 0.86f, 0.1f, 0.9f), 6);
+    shapes::AddArc(*look.mesh, {0.0f, 0.0f}, 0.98f, 0.18f, -14.0f, 14.0f, 0.02f,
+                   Vec4(1.0f, 0.86f, 0.1f, 0.9f), 6);
 }
 
 }  // namespace

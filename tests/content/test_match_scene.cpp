@@ -33,12 +33,13 @@ namespace content::testing {
 namespace {
 
 namespace tags = touchline::tags;
-using touchline::Player_Script;
 using engine::Vec3;
 using engine::Vec4;
+using touchline::Player_Script;
 
 int DigitsIn(const std::string& name) {
-    return static_cast<int>(std::count_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }));
+    return static_cast<int>(
+        std::count_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }));
 }
 
 TEST_F(MatchSceneTest, BuildsWithoutErrorsAndEveryResourceIsThere) {
@@ -67,7 +68,8 @@ TEST_F(MatchSceneTest, TeamsAreTenAndTenWithUniqueNamesAndHomeSlotDigits) {
     for (auto* o : home) {
         const Player_Script* p = o->GetComponent<Player_Script>();
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(p->sphere && p->inGame && p->goalPosition && p->headTransform && p->hand_bone) << o->name();
+        EXPECT_TRUE(p->sphere && p->inGame && p->goalPosition && p->headTransform && p->hand_bone)
+            << o->name();
         EXPECT_GT(p->headTransform->transform().position().y - o->transform().position().y, 1.4f);
         EXPECT_LT(p->goalPosition->transform().position().z, -50.0f) << "the computer attacks the home goal";
     }
@@ -110,7 +112,8 @@ TEST_F(MatchSceneTest, EachEndHasItsGoalLineGoalAreaAndKeeper) {
     ASSERT_EQ(lines.size(), 2u);
     for (const auto* line : lines) {
         const float z = line->transform().position().z;
-        EXPECT_EQ(line->gameObject().CompareTag(tags::kCornerOponent), z > 0.0f) << "tagged at the opponent's end";
+        EXPECT_EQ(line->gameObject().CompareTag(tags::kCornerOponent), z > 0.0f)
+            << "tagged at the opponent's end";
         EXPECT_EQ(line->goalKeeper.get(), z > 0.0f ? awayKeeper : homeKeeper);
         ASSERT_TRUE(line->downPosition && line->upPosition && line->area && line->punto_saque_puerta);
         EXPECT_NE(line->area->GetComponent<engine::BoxCollider>(), nullptr);
@@ -153,7 +156,8 @@ TEST_F(MatchSceneTest, CameraBallAndControlsAreWired) {
     engine::GameObject* cam = world.FindWithTag(tags::kMainCamera);
     ASSERT_NE(cam, nullptr);
     auto* referee = cam->GetComponent<touchline::InGameState_Script>();
-    ASSERT_TRUE(referee && cam->GetComponent<engine::Camera>() && cam->GetComponent<touchline::Camera_Script>());
+    ASSERT_TRUE(referee && cam->GetComponent<engine::Camera>() &&
+                cam->GetComponent<touchline::Camera_Script>());
     EXPECT_TRUE(referee->sphere && referee->center && referee->_audioSource && referee->scorer_local &&
                 referee->scorer_visiting);
     EXPECT_EQ(cam->GetComponent<touchline::Camera_Script>()->target.get(), &referee->sphere->gameObject());
@@ -168,6 +172,37 @@ TEST_F(MatchSceneTest, CameraBallAndControlsAreWired) {
     EXPECT_NE(world.FindObjectOfType<touchline::Pass_pause>(), nullptr);
     EXPECT_NE(world.FindWithTag(tags::kJoystick)->GetComponent<touchline::Joystick_Script>(), nullptr);
     EXPECT_NE(world.Find("Communicator")->GetComponent<touchline::called>(), nullptr);
+}
+
+// The ball places and straightens its shadow object; the disc under it is turned flat by its
+// own component. Were both on one object, the order of their late updates would decide whether
+// the disc lay flat or stood on edge.
+TEST_F(MatchSceneTest, BallShadowLiesFlatUnderTheBallWithOneWriterPerRotation) {
+    auto* ball = world.FindWithTag(tags::kBall);
+    engine::GameObject* shadow = ball->GetComponent<touchline::Sphere>()->shadowBall.get();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetComponent<touchline::Sombra_Script>(), nullptr)
+        << "the ball already turns this object";
+    const auto turners = world.FindObjectsOfType<touchline::Sombra_Script>();
+    ASSERT_EQ(turners.size(), 1u);
+    engine::GameObject& disc = turners.front()->gameObject();
+    EXPECT_EQ(disc.transform().parent(), &shadow->transform());
+
+    ball->transform().SetPosition({4.0f, 3.0f, -7.0f});
+    Frames(1);
+    const auto* look = disc.GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(look && look->mesh && !look->mesh->vertices.empty());
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    for (const Vec3& v : look->mesh->vertices) {
+        const Vec3 w = disc.transform().TransformPoint(v);
+        lowest = std::min(lowest, w.y);
+        highest = std::max(highest, w.y);
+        EXPECT_LT(glm::length(glm::vec2(w.x - 4.0f, w.z + 7.0f)), 0.5f) << "under the ball";
+    }
+    EXPECT_LT(highest - lowest, 1e-3f) << "flat on the grass";
+    EXPECT_GT(lowest, 0.25f);
+    EXPECT_LT(highest, 0.3f);
 }
 
 // Both kits and the keepers' colours differ, so the sides can be told apart on screen.
