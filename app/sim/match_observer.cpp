@@ -69,27 +69,43 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
         const char* kind = nullptr;
         std::string taker;
         switch (state) {
-            case InGameState::SAQUE_BANDA_APUNTANDO: kind = "throw_in"; ++stats_.throwIns; break;
-            case InGameState::CORNER_APUNTANDO: kind = "corner"; ++stats_.corners; break;
-            case InGameState::SAQUE_PUERTA_CARRERILLA: kind = "goal_kick"; ++stats_.goalKicks; break;
-            case InGameState::KICK_OFF: kind = "kick_off"; ++stats_.kickOffs; break;
-            default: break;
+            case InGameState::SAQUE_BANDA_APUNTANDO:
+                kind = "throw_in";
+                ++stats_.throwIns;
+                break;
+            case InGameState::CORNER_APUNTANDO:
+                kind = "corner";
+                ++stats_.corners;
+                break;
+            case InGameState::SAQUE_PUERTA_CARRERILLA:
+                kind = "goal_kick";
+                ++stats_.goalKicks;
+                break;
+            case InGameState::KICK_OFF:
+                kind = "kick_off";
+                ++stats_.kickOffs;
+                break;
+            default:
+                break;
         }
         if (kind != nullptr) {
             engine::GameObject* who = state == InGameState::SAQUE_PUERTA_CARRERILLA ? game.goalKeeper.get()
-                                      : state == InGameState::KICK_OFF             ? nullptr
-                                                                                   : game.candidateTosaqueBanda.get();
+                                      : state == InGameState::KICK_OFF              ? nullptr
+                                                                       : game.candidateTosaqueBanda.get();
             nlohmann::json fields{{"kind", kind}};
             fields["taker"] = who ? nlohmann::json(who->name()) : nlohmann::json(nullptr);
             if (who) {
-                fields["side"] = who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper) ? "home" : "away";
+                fields["side"] = who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper)
+                                     ? "home"
+                                     : "away";
             }
             Emit(world, "set_piece", fields);
         }
         matchState_ = state;
     }
     // Time out of open play, the goal celebration and kick-off aside.
-    const bool dead = state != InGameState::PLAYING && state != InGameState::GOAL && state != InGameState::KICK_OFF;
+    const bool dead =
+        state != InGameState::PLAYING && state != InGameState::GOAL && state != InGameState::KICK_OFF;
     const double now = world.time().time;
     if (dead && deadBallSince_ < 0.0) deadBallSince_ = now;
     if (!dead) deadBallSince_ = -1.0;
@@ -104,7 +120,13 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
         stats_.goalsHome = scoreHome_;
         stats_.goalsAway = scoreAway_;
         Emit(world, "goal", {{"side", side}, {"score", {scoreHome_, scoreAway_}}});
+        // The dives of the keeper who was beaten did not keep this one out.
+        const bool homeConceded = std::string(side) == "away";
+        std::erase_if(dives_, [homeConceded](const Dive& d) { return d.homeKeeper == homeConceded; });
     }
+    SettleDives(world.time().time, false);
+    // A restart ends any pass on its way.
+    if (state != InGameState::PLAYING) SettlePass(false);
 }
 
 void MatchObserver::ObserveKeepers(engine::World& world) {
@@ -118,8 +140,16 @@ void MatchObserver::ObserveKeepers(engine::World& world) {
              {{"keeper", keeper->gameObject().name()},
               {"from", KeeperStateName(static_cast<GoalKeeper_State::Value>(it->second))},
               {"to", KeeperStateName(keeper->state)}});
-        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN) ++stats_.saves;
-        if (state >= GoalKeeper_State::JUMP_LEFT) ++stats_.dives;
+        const bool home = keeper->gameObject().CompareTag(tags::kHomeKeeper);
+        SideStats& side = home ? stats_.home : stats_.away;
+        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN) {
+            ++side.saves;
+            if (passingSide_ != nullptr) SettlePass(passFromHome_ == home);
+        }
+        if (state >= GoalKeeper_State::JUMP_LEFT) {
+            ++side.dives;
+            dives_.push_back({world.time().time, home});
+        }
         it->second = state;
     }
 }
@@ -132,9 +162,24 @@ void MatchObserver::ObservePlayers(engine::World& world) {
         auto [it, fresh] = playerStates_.try_emplace(player, state);
         if (fresh || it->second == state) continue;
         const char* action = nullptr;
-        if (state == Player_State::PASSING) { action = "pass"; ++stats_.passes; }
-        if (state == Player_State::SHOOTING) { action = "shot"; ++stats_.shots; }
-        if (state == Player_State::PICK_BALL) { action = "tackle"; ++stats_.tackles; }
+        SideStats& side = SideOf(player->gameObject());
+        if (state == Player_State::PASSING) {
+            action = "pass";
+            ++side.passes;
+            SettlePass(false);  // a pass played before the last one arrived went nowhere
+            passer_ = player->gameObject().name();
+            passingSide_ = &side;
+            passFromHome_ = player->gameObject().CompareTag(tags::kHomePlayer);
+        }
+        if (state == Player_State::SHOOTING) {
+            action = "shot";
+            ++side.shots;
+            SettlePass(false);
+        }
+        if (state == Player_State::PICK_BALL) {
+            action = "tackle";
+            ++side.tackles;
+        }
         if (action != nullptr) Emit(world, action, {{"player", player->gameObject().name()}});
         it->second = state;
     }
@@ -148,6 +193,8 @@ void MatchObserver::ObserveBall(engine::World& world) {
              {{"from", owner_.empty() ? nlohmann::json(nullptr) : nlohmann::json(owner_)},
               {"to", name.empty() ? nlohmann::json(nullptr) : nlohmann::json(name)}});
         owner_ = name;
+        if (owner != nullptr && name != passer_)
+            SettlePass(owner->CompareTag(tags::kHomePlayer) == passFromHome_);
     }
     if (Goal_Script::statefalg != 0 || owner == nullptr) return;
     if (owner->CompareTag(tags::kHomePlayer)) ++stats_.homePossessionFrames;
@@ -168,11 +215,50 @@ void MatchObserver::ObserveClockAndHalt(engine::World& world) {
     }
 }
 
+void MatchObserver::SettlePass(bool received) {
+    if (passingSide_ != nullptr && received) ++passingSide_->passesReceived;
+    passingSide_ = nullptr;
+    passer_.clear();
+}
+
+void MatchObserver::SettleDives(double now, bool all) {
+    std::erase_if(dives_, [&](const Dive& d) {
+        if (!all && now - d.t < MatchStats::kDiveOutcomeSeconds) return false;
+        ++(d.homeKeeper ? stats_.home : stats_.away).divesKeptOut;
+        return true;
+    });
+}
+
+SideStats& MatchObserver::SideOf(const engine::GameObject& who) {
+    return who.CompareTag(tags::kHomePlayer) || who.CompareTag(tags::kHomeKeeper) ? stats_.home : stats_.away;
+}
+
+namespace {
+nlohmann::json SideJson(const SideStats& s) {
+    return {{"shots", s.shots},
+            {"passes", s.passes},
+            {"passes_received", s.passesReceived},
+            {"tackles", s.tackles},
+            {"saves", s.saves},
+            {"dives", s.dives},
+            {"dives_kept_out", s.divesKeptOut}};
+}
+}  // namespace
+
 void MatchObserver::Finish(engine::World& world) {
+    SettleDives(world.time().time, true);
+    SettlePass(false);
     const int h = stats_.goalsHome;
     const int a = stats_.goalsAway;
     Emit(world, "result",
-         {{"score", {h, a}}, {"winner", h > a ? "home" : h < a ? "away" : "tie"}, {"result_screen", stats_.resultShown}});
+         {{"score", {h, a}},
+          {"winner", h > a   ? "home"
+                     : h < a ? "away"
+                             : "tie"},
+          {"result_screen", stats_.resultShown},
+          {"home", SideJson(stats_.home)},
+          {"away", SideJson(stats_.away)},
+          {"possession_home", stats_.homePossessionShare()}});
 }
 
 }  // namespace touchline::sim

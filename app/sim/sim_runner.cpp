@@ -87,9 +87,12 @@ std::string FormatSummary(const SimOptions& options, const SimResult& r) {
         << (s.goalsHome > s.goalsAway ? "home win" : s.goalsHome < s.goalsAway ? "away win" : "tie") << ")\n";
     out << "restarts: " << s.kickOffs << " kick-offs, " << s.throwIns << " throw-ins, " << s.corners << " corners, "
         << s.goalKicks << " goal kicks\n";
-    out << "keepers: " << s.saves << " saves, " << s.dives << " dives\n";
-    out << "play: " << s.passes << " passes, " << s.shots << " shots, " << s.tackles << " tackles, possession "
-        << static_cast<int>(s.homePossessionShare() * 100.0 + 0.5) << "% home\n";
+    for (const auto& [label, side] : {std::pair{"home", &s.home}, std::pair{"away", &s.away}}) {
+        out << label << ": " << side->shots << " shots, " << side->passes << " passes (" << side->passesReceived
+            << " to a team-mate), " << side->tackles << " tackles; keeper " << side->saves << " saves, "
+            << side->dives << " dives (" << side->divesKeptOut << " kept it out)\n";
+    }
+    out << "possession " << static_cast<int>(s.homePossessionShare() * 100.0 + 0.5) << "% home\n";
     out << "longest dead ball: " << s.longestDeadBallSeconds << " s (" << s.longestDeadBallState << ")\n";
     const double fps = r.wallSeconds > 0.0 ? static_cast<double>(r.frames) / r.wallSeconds : 0.0;
     out << r.frames << " frames, " << r.simulatedSeconds << " s simulated in " << r.wallSeconds << " s wall ("

@@ -35,6 +35,10 @@ std::vector<SimRun>* SeededMatch::runs_ = nullptr;
 
 TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
     sim::MatchStats total;
+    int saves = 0;
+    int tackles = 0;
+    int passes = 0;
+    int shots = 0;
     for (const SimRun& run : *runs_) {
         const sim::MatchStats& s = run.result.stats;
         EXPECT_TRUE(run.result.reachedResultScreen);
@@ -43,19 +47,21 @@ TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
         total.throwIns += s.throwIns;
         total.corners += s.corners;
         total.goalKicks += s.goalKicks;
-        total.saves += s.saves;
-        total.tackles += s.tackles;
-        total.passes += s.passes;
-        total.shots += s.shots;
+        for (const sim::SideStats* side : {&s.home, &s.away}) {
+            saves += side->saves;
+            tackles += side->tackles;
+            passes += side->passes;
+            shots += side->shots;
+        }
     }
     EXPECT_GT(total.goalsHome, 0) << "goals";
     EXPECT_GT(total.throwIns, 0);
     EXPECT_GT(total.corners, 0);
     EXPECT_GT(total.goalKicks, 0);
-    EXPECT_GT(total.saves, 0);
-    EXPECT_GT(total.tackles, 0);
-    EXPECT_GT(total.passes, 0);
-    EXPECT_GT(total.shots, 0);
+    EXPECT_GT(saves, 0);
+    EXPECT_GT(tackles, 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(shots, 0);
 }
 
 // Checks every goal of one match before the final whistle; returns how many it checked.
