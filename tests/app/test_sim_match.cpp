@@ -19,7 +19,8 @@ class SeededMatch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         runs_ = new std::vector<SimRun>;
-        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        // Seeds that between them have every kind of restart (corners are the rarest).
+        for (const std::uint32_t seed : {1u, 2u, 24u}) {
             sim::SimOptions options;
             options.seed = seed;
             runs_->push_back(RunWithEvents(options, "seed" + std::to_string(seed)));
@@ -96,11 +97,15 @@ int CheckBallsOutAreHeldThenRestarted(const SimRun& run) {
         const char* out;
         const char* staged;  // the state after the hold; empty when it may be either (corner or goal kick)
     };
+    // The full-time whistle halts a hold that is still running.
+    const auto halts = run.Named("halt");
+    const double fullTime = halts.empty() ? 1e9 : halts.front().at("t").get<double>();
     int checked = 0;
     for (const Restart r : {Restart{"SAQUE_BANDA", "SAQUE_BANDA_APUNTANDO"}, Restart{"CORNER", ""}}) {
         for (const auto& e : run.events) {
             if (e.at("event") != "state" || e.at("from") != "PLAYING" || e.at("to") != r.out) continue;
             const double t = e.at("t").get<double>();
+            if (t + kHold >= fullTime) continue;
             const nlohmann::json* next = nullptr;
             for (const auto& later : run.events) {
                 if (later.at("event") == "state" && later.at("t").get<double>() >= t && later.at("from") == r.out) {
