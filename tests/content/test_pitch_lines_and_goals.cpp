@@ -1,6 +1,7 @@
-// Balls at both goals of the real match scene, on an empty pitch: only a ball that crosses the
-// line between the posts and under the bar scores. One over the bar, on the roof of the net or
-// wide of a post is out of play and never becomes a goal afterwards.
+// The lines and goals of the real match scene, on an empty pitch. A ball is out once the whole of
+// it is over a touchline or goal line. Only a ball that crosses the goal line between the posts
+// and under the bar scores; one over the bar, on the roof of the net or wide of a post is out of
+// play and never becomes a goal afterwards.
 #include <cmath>
 #include <string>
 
@@ -60,9 +61,9 @@ const char* Name(Outcome o) {
     return o == Outcome::Goal ? "goal" : o == Outcome::OutOfPlay ? "out of play" : "in play";
 }
 
-class GoalMouths : public MatchSceneTest {
+class PitchLinesAndGoals : public MatchSceneTest {
 protected:
-    GoalMouths() {
+    PitchLinesAndGoals() {
         Frames(2);
         for (const char* tag : {tags::kHomePlayer, tags::kAwayPlayer, tags::kHomeKeeper, tags::kAwayKeeper}) {
             for (engine::GameObject* o : world.FindGameObjectsWithTag(tag)) o->SetActive(false);
@@ -115,7 +116,7 @@ protected:
     touchline::InGameState_Script* referee = nullptr;
 };
 
-TEST_F(GoalMouths, OnlyABallUnderTheBarAndBetweenThePostsScores) {
+TEST_F(PitchLinesAndGoals, OnlyABallUnderTheBarAndBetweenThePostsScores) {
     for (const float end : {-1.0f, 1.0f}) {
         for (const Shot& shot : kShots) {
             SCOPED_TRACE(std::string(shot.name) +
@@ -134,6 +135,62 @@ TEST_F(GoalMouths, OnlyABallUnderTheBarAndBetweenThePostsScores) {
     }
 }
 
+// A still ball put down across each line, just short of and just past being wholly over it.
+TEST_F(PitchLinesAndGoals, ABallIsOutOnceWhollyOverATouchlineOrGoalLine) {
+    struct LineCase {
+        const char* name;
+        Vec3 across;  // outward, perpendicular to the line
+        Vec3 onLine;  // a point of the line, away from the goals
+        InGameState::Value out;
+        const char* tag;  // of the goal line it crossed
+    };
+    const Vec3 kY{0.0f, tuning::kBallRestHeight, 0.0f};
+    const LineCase lines[] = {
+        {"left touchline",
+         {-1, 0, 0},
+         Vec3(-pitch::kHalfWidth, 0.0f, 12.0f) + kY,
+         InGameState::SAQUE_BANDA,
+         nullptr},
+        {"right touchline",
+         {1, 0, 0},
+         Vec3(pitch::kHalfWidth, 0.0f, -30.0f) + kY,
+         InGameState::SAQUE_BANDA,
+         nullptr},
+        {"home goal line",
+         {0, 0, -1},
+         Vec3(12.0f, 0.0f, pitch::kHomeGoalLineZ) + kY,
+         InGameState::CORNER,
+         "Untagged"},
+        {"opponent's goal line",
+         {0, 0, 1},
+         Vec3(-20.0f, 0.0f, pitch::kAwayGoalLineZ) + kY,
+         InGameState::CORNER,
+         tags::kCornerOponent},
+    };
+    for (const LineCase& line : lines) {
+        for (const float beyond : {kR - 0.03f, kR + 0.03f}) {
+            SCOPED_TRACE(std::string(line.name) + ", centre " + std::to_string(beyond) + " beyond it");
+            const bool whollyOver = beyond > kR;
+            referee->state = InGameState::PLAYING;
+            referee->cornerTrigger = nullptr;
+            ball->transform().SetPosition(line.onLine + line.across * beyond);
+            body->SetVelocity(Vec3(0.0f));
+            Frames(2);
+            EXPECT_EQ(referee->state, whollyOver ? line.out : InGameState::PLAYING);
+            if (whollyOver && line.tag != nullptr) {
+                ASSERT_NE(referee->cornerTrigger.get(), nullptr);
+                EXPECT_EQ(referee->cornerTrigger->tag(), line.tag);
+            }
+            if (whollyOver && line.tag == nullptr) {
+                EXPECT_NEAR(glm::distance(referee->postionBanda, ball->transform().position()), 0.0f, 0.05f);
+            }
+            // Back on the pitch before the next case.
+            ball->transform().SetPosition(kY);
+            Frames(1);
+        }
+    }
+}
+
 // The back of the net slopes from the roof's rear edge down to the grass behind the goal.
 bool OnBackPanel(Vec3 rest) {
     constexpr float kRoofDepth = 1.0f;
@@ -144,7 +201,7 @@ bool OnBackPanel(Vec3 rest) {
 
 // Every panel of both nets faces away from the inside of the goal, and the back panel gives
 // outward where the ball pushes through it, never toward a ball still inside.
-TEST_F(GoalMouths, EachNetGivesOutwardUnderTheBall) {
+TEST_F(PitchLinesAndGoals, EachNetGivesOutwardUnderTheBall) {
     const Vec3 inside{0.0f, kH / 3.0f, pitch::kGoalDepth / 3.0f};  // in a net's own frame
     const Vec3 backOutward = engine::Normalized(Vec3(0.0f, pitch::kGoalDepth - 1.0f, kH));
     for (touchline::Goal_Script* goal : world.FindObjectsOfType<touchline::Goal_Script>()) {
