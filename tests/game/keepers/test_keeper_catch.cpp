@@ -157,6 +157,19 @@ TEST_F(KeeperPlay, RushRunsAtTheBallAtSixASecondTurningTenDegreesAFrame) {
     EXPECT_EQ(keeper->state, KS::STOLE_BALL) << "he runs until something else stops him";
 }
 
+// The goal kick moves and animates him; he neither rushes a near ball nor turns to it himself.
+TEST_F(KeeperPlay, TakingAGoalKickHeDoesNothingOfHisOwn) {
+    Frames(1);
+    keeper->state = KS::SAQUE_PUERTA;
+    keeperObject->transform().SetRotation(engine::AngleAxis(40.0f, engine::kUp));
+    PlaceBall(kKeeperSpot + Vec3(-3.0f, 0.0f, 2.0f));
+    Frames(30);
+    EXPECT_EQ(keeper->state, KS::SAQUE_PUERTA);
+    EXPECT_NEAR(glm::distance(keeperObject->transform().position(), kKeeperSpot), 0.0f, 1e-4f);
+    EXPECT_NEAR(engine::Angle(keeperObject->transform().rotation(), engine::AngleAxis(40.0f, engine::kUp)),
+                0.0f, 1e-3f);
+}
+
 TEST_F(KeeperPlay, GoesBackToHisSpotAndRestsWithinAStepOfIt) {
     Frames(1);  // records his spot
     for (const Vec3 away : {Vec3(4.0f, 0.0f, 3.0f), Vec3(-6.0f, 0.0f, 8.0f), Vec3(0.5f, 0.0f, 0.5f)}) {
