@@ -191,6 +191,25 @@ TEST_F(PitchLinesAndGoals, ABallIsOutOnceWhollyOverATouchlineOrGoalLine) {
     }
 }
 
+// A ball that ran out beside the goal and is then shoved through the side netting (a keeper
+// chasing it can do that) is still out.
+TEST_F(PitchLinesAndGoals, ABallPushedIntoTheNetFromBesideTheGoalDoesNotScore) {
+    for (const float end : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(end < 0.0f ? "home goal" : "opponent's goal");
+        referee->state = InGameState::PLAYING;
+        const int before = referee->score_local + referee->score_visiting;
+        const float depth = end * (pitch::kHalfLength + 1.5f);
+        ball->transform().SetPosition({kW + 0.9f, tuning::kBallRestHeight, depth});
+        body->SetVelocity(Vec3(0.0f));
+        Frames(2);
+        EXPECT_EQ(referee->state, InGameState::CORNER) << "out over the goal line";
+        ball->transform().SetPosition({kW - 0.4f, tuning::kBallRestHeight, depth});
+        Frames(3);
+        EXPECT_EQ(referee->score_local + referee->score_visiting, before);
+        EXPECT_NE(referee->state, InGameState::GOAL);
+    }
+}
+
 // The back of the net slopes from the roof's rear edge down to the grass behind the goal.
 bool OnBackPanel(Vec3 rest) {
     constexpr float kRoofDepth = 1.0f;
