@@ -193,8 +193,9 @@ void MatchObserver::ObserveBall(engine::World& world) {
              {{"from", owner_.empty() ? nlohmann::json(nullptr) : nlohmann::json(owner_)},
               {"to", name.empty() ? nlohmann::json(nullptr) : nlohmann::json(name)}});
         owner_ = name;
-        if (owner != nullptr && name != passer_)
-            SettlePass(owner->CompareTag(tags::kHomePlayer) == passFromHome_);
+        // The passer getting it back himself does not make it a pass that arrived.
+        if (owner != nullptr)
+            SettlePass(name != passer_ && owner->CompareTag(tags::kHomePlayer) == passFromHome_);
     }
     if (Goal_Script::statefalg != 0 || owner == nullptr) return;
     if (owner->CompareTag(tags::kHomePlayer)) ++stats_.homePossessionFrames;
