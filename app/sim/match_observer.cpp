@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
@@ -17,30 +19,14 @@ double MatchStats::homePossessionShare() const {
     return total > 0 ? static_cast<double>(homePossessionFrames) / static_cast<double>(total) : 0.5;
 }
 
-const char* MatchStateInWords(int state) {
-    static constexpr const char* kWords[] = {"open play",        "kick-off",          "goal",
-                                             "throw-in set-up",  "throw-in, aiming",  "throw-in, throwing",
-                                             "throw-in, taken",  "corner set-up",     "corner, aiming",
-                                             "corner, run-up",   "corner, kicking",   "corner, taken",
-                                             "goal kick set-up", "goal kick, run-up", "goal kick, kicking"};
-    return state >= 0 && state < static_cast<int>(std::size(kWords)) ? kWords[state] : "unknown";
-}
-
-MatchObserver::Side MatchObserver::SideOf(const engine::GameObject* who) {
-    if (who == nullptr) return Side::None;
-    if (who->CompareTag(tags::kHomePlayer) || who->CompareTag(tags::kHomeKeeper)) return Side::Home;
-    if (who->CompareTag(tags::kAwayPlayer) || who->CompareTag(tags::kAwayKeeper)) return Side::Away;
-    return Side::None;
-}
-
-void MatchObserver::SettleShot(bool onTarget) {
-    if (shotBy_ == Side::None) return;
-    if (onTarget) ++stats_.shotsOnTarget;
-    shotBy_ = Side::None;
-}
-
 void MatchObserver::Emit(engine::World& world, const char* event, nlohmann::json fields) {
     fields["frame"] = world.time().frameCount;
+    if (sphere_) {
+        // Where the ball was, to the centimetre: enough to tell a goal from a ball over the bar.
+        const engine::Vec3 at = sphere_->gameObject().transform().position();
+        const auto cm = [](float v) { return std::round(v * 100.0) / 100.0; };
+        fields["ball"] = {cm(at.x), cm(at.y), cm(at.z)};
+    }
     fields["t"] = std::round(world.time().time * 1000.0) / 1000.0;
     fields["event"] = event;
     sink_(fields);
@@ -73,6 +59,15 @@ void MatchObserver::Observe(engine::World& world) {
     ObserveClockAndHalt(world);
 }
 
+const char* MatchStateInWords(int state) {
+    static constexpr const char* kWords[] = {"open play",        "kick-off",          "goal",
+                                             "throw-in set-up",  "throw-in, aiming",  "throw-in, throwing",
+                                             "throw-in, taken",  "corner set-up",     "corner, aiming",
+                                             "corner, run-up",   "corner, kicking",   "corner, taken",
+                                             "goal kick set-up", "goal kick, run-up", "goal kick, kicking"};
+    return state >= 0 && state < static_cast<int>(std::size(kWords)) ? kWords[state] : "unknown";
+}
+
 void MatchObserver::ObserveMatchState(engine::World& world) {
     InGameState_Script& game = *inGame_;
     const int state = game.state;
@@ -88,23 +83,25 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
                   {"to", MatchStateName(game.state)}});
         }
         const char* kind = nullptr;
-        const auto restart = [&kind](const char* name, int& count) {
-            kind = name;
-            ++count;
-        };
         std::string taker;
         switch (state) {
-            case InGameState::SAQUE_BANDA_APUNTANDO: restart("throw_in", stats_.throwIns); break;
-            case InGameState::CORNER_APUNTANDO: restart("corner", stats_.corners); break;
-            case InGameState::SAQUE_PUERTA_CARRERILLA: restart("goal_kick", stats_.goalKicks); break;
-            case InGameState::KICK_OFF: restart("kick_off", stats_.kickOffs); break;
+            case InGameState::SAQUE_BANDA_APUNTANDO:
+                kind = "throw_in";
+                ++stats_.throwIns;
+                break;
+            case InGameState::CORNER_APUNTANDO:
+                kind = "corner";
+                ++stats_.corners;
+                break;
+            case InGameState::SAQUE_PUERTA_CARRERILLA:
+                kind = "goal_kick";
+                ++stats_.goalKicks;
+                break;
+            case InGameState::KICK_OFF:
+                kind = "kick_off";
+                ++stats_.kickOffs;
+                break;
             default: break;
-        }
-        if (state == InGameState::SAQUE_BANDA || state == InGameState::CORNER ||
-            state == InGameState::SAQUE_PUERTA) {
-            // Out of play: a pass or shot on its way is over.
-            passBy_ = Side::None;
-            SettleShot(false);
         }
         if (kind != nullptr) {
             engine::GameObject* who = state == InGameState::SAQUE_PUERTA_CARRERILLA ? game.goalKeeper.get()
@@ -133,12 +130,21 @@ void MatchObserver::ObserveMatchState(engine::World& world) {
     }
     if (game.score_local != scoreHome_ || game.score_visiting != scoreAway_) {
         const char* side = game.score_local != scoreHome_ ? "home" : "away";
-        SettleShot(shotBy_ == (game.score_local != scoreHome_ ? Side::Home : Side::Away));
+        SettleShot(shootingSide_ == (game.score_local != scoreHome_ ? &stats_.home : &stats_.away));
         scoreHome_ = game.score_local;
         scoreAway_ = game.score_visiting;
         stats_.goalsHome = scoreHome_;
         stats_.goalsAway = scoreAway_;
         Emit(world, "goal", {{"side", side}, {"score", {scoreHome_, scoreAway_}}});
+        // The dives of the keeper who was beaten did not keep this one out.
+        const bool homeConceded = std::string(side) == "away";
+        std::erase_if(dives_, [homeConceded](const Dive& d) { return d.homeKeeper == homeConceded; });
+    }
+    SettleDives(world.time().time, false);
+    // A restart ends any pass or shot on its way.
+    if (state != InGameState::PLAYING) {
+        SettlePass(false);
+        if (state != InGameState::GOAL) SettleShot(false);
     }
 }
 
@@ -153,12 +159,18 @@ void MatchObserver::ObserveKeepers(engine::World& world) {
              {{"keeper", keeper->gameObject().name()},
               {"from", KeeperStateName(static_cast<GoalKeeper_State::Value>(it->second))},
               {"to", KeeperStateName(keeper->state)}});
-        const bool save = state == GoalKeeper_State::GET_BALL_DOWN || state >= GoalKeeper_State::JUMP_LEFT;
-        const Side side = SideOf(&keeper->gameObject());
-        if (save && shotBy_ != Side::None && shotBy_ != side) SettleShot(true);
-        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN)
-            ++stats_.saves;
-        if (state >= GoalKeeper_State::JUMP_LEFT) ++stats_.dives;
+        const bool home = keeper->gameObject().CompareTag(tags::kHomeKeeper);
+        SideStats& side = home ? stats_.home : stats_.away;
+        const bool stopped = state == GoalKeeper_State::GET_BALL_DOWN || state >= GoalKeeper_State::JUMP_LEFT;
+        if (stopped && shootingSide_ != nullptr && shootingSide_ != &side) SettleShot(true);
+        if (state == GoalKeeper_State::GET_BALL_DOWN && it->second != GoalKeeper_State::GET_BALL_DOWN) {
+            ++side.saves;
+            if (passingSide_ != nullptr) SettlePass(passFromHome_ == home);
+        }
+        if (state >= GoalKeeper_State::JUMP_LEFT) {
+            ++side.dives;
+            dives_.push_back({world.time().time, home});
+        }
         it->second = state;
     }
 }
@@ -171,21 +183,25 @@ void MatchObserver::ObservePlayers(engine::World& world) {
         auto [it, fresh] = playerStates_.try_emplace(player, state);
         if (fresh || it->second == state) continue;
         const char* action = nullptr;
+        SideStats& side = SideOf(player->gameObject());
         if (state == Player_State::PASSING) {
             action = "pass";
-            ++stats_.passes;
-            passBy_ = SideOf(&player->gameObject());
+            ++side.passes;
+            SettlePass(false);  // a pass played before the last one arrived went nowhere
             passer_ = player->gameObject().name();
+            passingSide_ = &side;
+            passFromHome_ = player->gameObject().CompareTag(tags::kHomePlayer);
         }
         if (state == Player_State::SHOOTING) {
             action = "shot";
-            ++stats_.shots;
-            SettleShot(false);
-            shotBy_ = SideOf(&player->gameObject());
+            ++side.shots;
+            SettlePass(false);
+            SettleShot(false);  // one shot after another: the first went nowhere
+            shootingSide_ = &side;
         }
         if (state == Player_State::PICK_BALL) {
             action = "tackle";
-            ++stats_.tackles;
+            ++side.tackles;
         }
         if (action != nullptr) Emit(world, action, {{"player", player->gameObject().name()}});
         it->second = state;
@@ -195,22 +211,19 @@ void MatchObserver::ObservePlayers(engine::World& world) {
 void MatchObserver::ObserveBall(engine::World& world) {
     engine::GameObject* owner = sphere_->owner.get();
     const std::string name = owner ? owner->name() : std::string();
-    if (name != owner_ && owner != nullptr) {
-        const Side side = SideOf(owner);
-        if (passBy_ != Side::None && side == passBy_ && name != passer_) ++stats_.passesCompleted;
-        passBy_ = Side::None;
-        // The shooter's own keeper or a team-mate picking it up, or anyone outfield: the shot is
-        // over without reaching the goal (the other keeper's catch was counted as he made it).
-        if (side != Side::None && !owner->CompareTag(tags::kHomeKeeper) &&
-            !owner->CompareTag(tags::kAwayKeeper)) {
-            SettleShot(false);
-        }
-    }
     if (name != owner_) {
         Emit(world, "owner",
              {{"from", owner_.empty() ? nlohmann::json(nullptr) : nlohmann::json(owner_)},
               {"to", name.empty() ? nlohmann::json(nullptr) : nlohmann::json(name)}});
         owner_ = name;
+        // The passer getting it back himself does not make it a pass that arrived.
+        if (owner != nullptr)
+            SettlePass(name != passer_ && owner->CompareTag(tags::kHomePlayer) == passFromHome_);
+        // Anyone outfield on the ball ends a shot that did not reach the goal (the other keeper's
+        // catch or dive was counted as he made it).
+        if (owner != nullptr && !owner->CompareTag(tags::kHomeKeeper) &&
+            !owner->CompareTag(tags::kAwayKeeper))
+            SettleShot(false);
     }
     if (Goal_Script::statefalg != 0 || owner == nullptr) return;
     if (owner->CompareTag(tags::kHomePlayer)) ++stats_.homePossessionFrames;
@@ -231,7 +244,45 @@ void MatchObserver::ObserveClockAndHalt(engine::World& world) {
     }
 }
 
+void MatchObserver::SettlePass(bool received) {
+    if (passingSide_ != nullptr && received) ++passingSide_->passesReceived;
+    passingSide_ = nullptr;
+    passer_.clear();
+}
+
+void MatchObserver::SettleShot(bool onTarget) {
+    if (shootingSide_ != nullptr && onTarget) ++shootingSide_->shotsOnTarget;
+    shootingSide_ = nullptr;
+}
+
+void MatchObserver::SettleDives(double now, bool all) {
+    std::erase_if(dives_, [&](const Dive& d) {
+        if (!all && now - d.t < MatchStats::kDiveOutcomeSeconds) return false;
+        ++(d.homeKeeper ? stats_.home : stats_.away).divesKeptOut;
+        return true;
+    });
+}
+
+SideStats& MatchObserver::SideOf(const engine::GameObject& who) {
+    return who.CompareTag(tags::kHomePlayer) || who.CompareTag(tags::kHomeKeeper) ? stats_.home : stats_.away;
+}
+
+namespace {
+nlohmann::json SideJson(const SideStats& s) {
+    return {{"shots", s.shots},
+            {"passes", s.passes},
+            {"passes_received", s.passesReceived},
+            {"shots_on_target", s.shotsOnTarget},
+            {"tackles", s.tackles},
+            {"saves", s.saves},
+            {"dives", s.dives},
+            {"dives_kept_out", s.divesKeptOut}};
+}
+}  // namespace
+
 void MatchObserver::Finish(engine::World& world) {
+    SettleDives(world.time().time, true);
+    SettlePass(false);
     const int h = stats_.goalsHome;
     const int a = stats_.goalsAway;
     Emit(world, "result",
@@ -239,7 +290,10 @@ void MatchObserver::Finish(engine::World& world) {
           {"winner", h > a   ? "home"
                      : h < a ? "away"
                              : "tie"},
-          {"result_screen", stats_.resultShown}});
+          {"result_screen", stats_.resultShown},
+          {"home", SideJson(stats_.home)},
+          {"away", SideJson(stats_.away)},
+          {"possession_home", stats_.homePossessionShare()}});
 }
 
 }  // namespace touchline::sim

@@ -21,30 +21,39 @@ class Player_Script;
 
 namespace touchline::sim {
 
+// What one side did. Its keeper's saves and dives are counted with it.
+struct SideStats {
+    int shots = 0;
+    int passes = 0;
+    int passesReceived = 0;  // the next to have the ball was a team-mate (keeper included)
+    int shotsOnTarget = 0;   // a goal, or the other keeper's catch or dive, before anyone else touches it
+    int tackles = 0;         // players winning the ball in a tackle
+    int saves = 0;           // keeper catches
+    int dives = 0;
+    int divesKeptOut = 0;  // dives not followed by a goal against within kDiveOutcomeSeconds
+};
+
 struct MatchStats {
+    static constexpr double kDiveOutcomeSeconds = 3.0;
+
     int throwIns = 0;
     int corners = 0;
     int goalKicks = 0;
     int kickOffs = 0;
     int goalsHome = 0;
     int goalsAway = 0;
-    int saves = 0;  // keeper catches
-    int dives = 0;
-    int tackles = 0;  // players winning the ball in a tackle
-    int passes = 0;
-    int passesCompleted = 0;  // the next player on the ball is of the passer's side
-    int shots = 0;
-    int shotsOnTarget = 0;  // a goal, or the other keeper's catch or dive, before anyone else touches it
+    SideStats home;
+    SideStats away;
     std::int64_t homePossessionFrames = 0;
     std::int64_t awayPossessionFrames = 0;
     double longestDeadBallSeconds = 0.0;  // longest stretch out of open play, goals aside
-    std::string longestDeadBallState;     // in words, such as "corner, aiming"
+    std::string longestDeadBallState;
     bool resultShown = false;
 
     double homePossessionShare() const;
 };
 
-// A match state as a person would name it.
+// A match state in the words a person would use ("throw-in, aiming").
 const char* MatchStateInWords(int state);
 
 class MatchObserver {
@@ -67,10 +76,11 @@ private:
     void ObservePlayers(engine::World& world);
     void ObserveBall(engine::World& world);
     void ObserveClockAndHalt(engine::World& world);
+    void SettlePass(bool received);
     void SettleShot(bool onTarget);
-
-    enum class Side { None, Home, Away };
-    static Side SideOf(const engine::GameObject* who);
+    // Dives older than the outcome window, and all of them when `all`, count as kept out.
+    void SettleDives(double now, bool all);
+    SideStats& SideOf(const engine::GameObject& who);
 
     Sink sink_;
     MatchStats stats_;
@@ -88,9 +98,16 @@ private:
     int clock_ = -1;
     int halt_ = 0;
     double deadBallSince_ = -1.0;
-    Side passBy_ = Side::None;  // a pass on its way
+    // A pass on its way: who played it, until the next player or keeper has the ball.
     std::string passer_;
-    Side shotBy_ = Side::None;  // a shot on its way
+    SideStats* passingSide_ = nullptr;
+    SideStats* shootingSide_ = nullptr;  // a shot on its way
+    bool passFromHome_ = false;
+    struct Dive {
+        double t;
+        bool homeKeeper;
+    };
+    std::vector<Dive> dives_;
 };
 
 }  // namespace touchline::sim

@@ -125,16 +125,18 @@ std::string FormatSummary(const SimOptions& options, const SimResult& r) {
     out << "restarts: " << count(s.kickOffs, "kick-off", "kick-offs") << " (the opening one too), "
         << count(s.throwIns, "throw-in", "throw-ins") << ", " << count(s.corners, "corner", "corners") << ", "
         << count(s.goalKicks, "goal kick", "goal kicks") << "\n";
-    out << "keepers: " << count(s.saves, "catch", "catches") << ", " << count(s.dives, "dive", "dives")
-        << "\n";
-    out << "play: " << count(s.passes, "pass", "passes");
-    if (s.passes > 0) {
-        out << " (" << s.passesCompleted << " reached a team-mate, "
-            << percent(static_cast<double>(s.passesCompleted) / s.passes) << ")";
+    for (const auto& [label, side] : {std::pair{"home", &s.home}, std::pair{"away", &s.away}}) {
+        out << label << ": " << count(side->passes, "pass", "passes");
+        if (side->passes > 0) {
+            out << " (" << side->passesReceived << " reached a team-mate, "
+                << percent(static_cast<double>(side->passesReceived) / side->passes) << ")";
+        }
+        out << ", " << count(side->shots, "shot", "shots") << " (" << side->shotsOnTarget << " on target), "
+            << count(side->tackles, "tackle", "tackles") << "; keeper "
+            << count(side->saves, "catch", "catches") << ", " << count(side->dives, "dive", "dives") << " ("
+            << side->divesKeptOut << " kept it out)\n";
     }
-    out << ", " << count(s.shots, "shot", "shots") << " (" << s.shotsOnTarget << " on target), "
-        << count(s.tackles, "tackle", "tackles") << ", possession " << percent(s.homePossessionShare())
-        << " home\n";
+    out << "possession " << percent(s.homePossessionShare()) << " home\n";
     if (s.longestDeadBallSeconds > 0.0) {
         out << "longest time out of play: " << std::fixed << std::setprecision(1) << s.longestDeadBallSeconds
             << " s (" << s.longestDeadBallState << ")\n";

@@ -27,7 +27,9 @@ constexpr float kPost = 0.12f;      // thickness of posts and bar
 constexpr float kRoofDepth = 1.0f;  // the net runs flat back from the bar this far, then slopes down
 constexpr float kNetCell = 0.35f;   // metres between net vertices
 constexpr float kGiveBack = 0.8f;   // how far behind the net the ball is stopped
-constexpr float kGiveUp = 0.5f;
+// The stop over the net rests on the crossbar: any gap between them lets a ball that went over
+// the bar drop under the roof and into the goal.
+constexpr float kGiveUp = kPost * 1.5f;
 // A ball is in once the whole of it is over the line.
 constexpr float kGoalStart = 2.0f * tuning::kBallRadius;
 
@@ -66,8 +68,9 @@ std::shared_ptr<engine::Mesh> NetMesh() {
     const Vec3 slope{0.0f, -kH, kD - kRoofDepth};
     // Roof, back slope, then the two sides (each as the roof's and the slope's profile).
     AddNetPanel(*mesh, {-kW, kH, 0.0f}, {2.0f * kW, 0.0f, 0.0f}, {0.0f, 0.0f, kRoofDepth}, {0, 1, 0});
+    // The back faces up and away from the pitch: slope x across, not across x slope.
     AddNetPanel(*mesh, {-kW, kH, kRoofDepth}, {2.0f * kW, 0.0f, 0.0f}, slope,
-                glm::cross(Vec3(1, 0, 0), slope));
+                glm::cross(slope, Vec3(1, 0, 0)));
     for (const float side : {-1.0f, 1.0f}) {
         AddNetPanel(*mesh, {side * kW, 0.0f, 0.0f}, {0.0f, kH, 0.0f}, {0.0f, 0.0f, kRoofDepth}, {side, 0, 0});
         AddNetPanel(*mesh, {side * kW, 0.0f, kRoofDepth}, {0.0f, kH, 0.0f}, {0.0f, 0.0f, kD - kRoofDepth},

@@ -84,13 +84,16 @@ void BuildBall(engine::World& world, MatchCore& core) {
     core.ball = &sphere;
 }
 
-// A flat dark disc under the ball; the ball keeps it below itself and it lies flat.
+// A flat dark disc under the ball. The ball moves the shadow object and resets its rotation;
+// the disc is a child of it that its own component turns flat, so each rotation has one writer.
 void BuildShadow(engine::World& world, MatchCore& core) {
     engine::GameObject& shadow = world.CreateObject("BallShadow");
     shadow.transform().SetPosition({kBallStart.x, touchline::Sphere::kShadowHeight, kBallStart.z});
-    auto& look = shadow.AddComponent<engine::MeshRenderer>();
+    engine::GameObject& disc = world.CreateObject("BallShadow Disc");
+    disc.transform().SetParent(&shadow.transform(), false);
+    auto& look = disc.AddComponent<engine::MeshRenderer>();
     look.mesh = std::make_shared<engine::Mesh>();
-    // The shadow object is turned -90 about x to lie flat, so its disc is drawn in its x–y plane,
+    // The disc object is turned -90 about x to lie flat, so its disc is drawn in its x–y plane,
     // and its local +z points up. The ball holds the object at its own shadow height, above the
     // grass: the disc sits that far back down, just over the paint.
     shapes::AddDisc(*look.mesh, {0.0f, 0.0f}, tuning::kBallRadius * 1.3f, 0.0f,
@@ -98,7 +101,7 @@ void BuildShadow(engine::World& world, MatchCore& core) {
     const float down = kShadowOverPaint - touchline::Sphere::kShadowHeight;
     for (Vec3& v : look.mesh->vertices) v = Vec3(v.x, -v.z, down);
     for (Vec3& n : look.mesh->normals) n = Vec3(0.0f, 0.0f, 1.0f);
-    shadow.AddComponent<touchline::Sombra_Script>();
+    disc.AddComponent<touchline::Sombra_Script>();
     core.ball->shadowBall = &shadow;
 }
 

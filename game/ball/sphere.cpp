@@ -104,12 +104,19 @@ void Sphere::CarryBall(engine::GameObject& carrier) {
     transform().SetPosition(c.position() + c.forward() / 1.5f + c.up() / 5.0f);
 
     const auto* carrierScript = carrier.GetComponent<Player_Script>();
-    float speed = carrierScript != nullptr ? engine::Magnitude(carrierScript->actualVelocityPlayer) : 0.0f;
+    const Vec3 step = carrierScript != nullptr ? carrierScript->actualVelocityPlayer : Vec3(0.0f);
+    float speed = engine::Magnitude(step);
+    auto* body = gameObject().GetComponent<engine::Rigidbody>();
     // A home carrier standing still holds the ball dead at his feet.
-    if (fVertical == 0.0f && fHorizontal == 0.0f && carrier.CompareTag(tags::kHomePlayer)) {
-        if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetAngularVelocity(Vec3(0.0f));
+    const bool standing = fVertical == 0.0f && fHorizontal == 0.0f && carrier.CompareTag(tags::kHomePlayer);
+    if (standing) {
+        if (body) body->SetAngularVelocity(Vec3(0.0f));
         speed = 0.0f;
     }
+    // The ball at his feet moves at his pace, not at the pace of the shot or pass it came from:
+    // it keeps that velocity when he loses it or turns away from it.
+    const float dt = world().time().deltaTime;
+    if (body) body->SetVelocity(standing || dt <= 0.0f ? Vec3(0.0f) : step / dt);
     // The roll is only for the look: degrees about the carrier's right, through the ball's centre.
     transform().Rotate(c.right(), speed * 10.0f, engine::Space::World);
 }
@@ -152,7 +159,8 @@ void Sphere::ActivateNearestPlayer() {
         const Vec3 m = marker.position();
         marker.LookAt({m.x + fHorizontal, m.y, m.z + fVertical});
     }
-    if (auto* script = inputPlayer->GetComponent<Player_Script>(); script != nullptr && !KeepsOwnAction(script->state)) {
+    if (auto* script = inputPlayer->GetComponent<Player_Script>();
+        script != nullptr && !KeepsOwnAction(script->state)) {
         script->state = Player_State::CONTROLLING;
     }
 }

@@ -26,7 +26,9 @@ constexpr int kUpright = 1;
 constexpr int kSideways = 0;
 }  // namespace
 
-engine::Animation& GoalKeeper_Script::animation() const { return *gameObject().GetComponent<engine::Animation>(); }
+engine::Animation& GoalKeeper_Script::animation() const {
+    return *gameObject().GetComponent<engine::Animation>();
+}
 
 void GoalKeeper_Script::Start() {
     inGame_ = world().FindWithTag(tags::kMainCamera)->GetComponent<InGameState_Script>();
@@ -43,7 +45,9 @@ void GoalKeeper_Script::Update() {
         world().log().Info(std::string("oooo   ") + KeeperStateName(state));
     }
     switch (state) {
-        case GoalKeeper_State::RESTING: Rest(); break;
+        case GoalKeeper_State::RESTING:
+            Rest();
+            break;
         case GoalKeeper_State::GO_ORIGIN:
             animation().Play(kRunClip);
             if (RunTowards(initial_Position) < kArrivalDistance) state = GoalKeeper_State::RESTING;
@@ -52,15 +56,37 @@ void GoalKeeper_Script::Update() {
             animation().Play(kRunClip);
             RunTowards(sphere->transform().position());
             break;
-        case GoalKeeper_State::GET_BALL_DOWN: CatchDown(); break;
-        case GoalKeeper_State::UP_WITH_BALL: LiftBall(); break;
-        case GoalKeeper_State::PASS_HAND: ThrowBall(); break;
-        case GoalKeeper_State::SAQUE_PUERTA: break;
-        case GoalKeeper_State::JUMP_LEFT: Dive(kDiveLeftHigh, -7.0f); break;
-        case GoalKeeper_State::JUMP_RIGHT: Dive(kDiveRightHigh, 7.0f); break;
-        case GoalKeeper_State::JUMP_LEFT_RASO: Dive(kDiveLeftLow, -4.0f); break;
-        case GoalKeeper_State::JUMP_RIGHT_RASO: Dive(kDiveRightLow, 4.0f); break;
+        case GoalKeeper_State::GET_BALL_DOWN:
+            CatchDown();
+            break;
+        case GoalKeeper_State::UP_WITH_BALL:
+            LiftBall();
+            break;
+        case GoalKeeper_State::PASS_HAND:
+            ThrowBall();
+            break;
+        case GoalKeeper_State::SAQUE_PUERTA:
+            break;
+        case GoalKeeper_State::JUMP_LEFT:
+            Dive(kDiveLeftHigh, -7.0f);
+            break;
+        case GoalKeeper_State::JUMP_RIGHT:
+            Dive(kDiveRightHigh, 7.0f);
+            break;
+        case GoalKeeper_State::JUMP_LEFT_RASO:
+            Dive(kDiveLeftLow, -4.0f);
+            break;
+        case GoalKeeper_State::JUMP_RIGHT_RASO:
+            Dive(kDiveRightLow, 4.0f);
+            break;
     }
+}
+
+bool GoalKeeper_Script::HoldsBall() const {
+    if (state == GoalKeeper_State::GET_BALL_DOWN || state == GoalKeeper_State::UP_WITH_BALL) return true;
+    // The throw lets go of the ball by making it dynamic again.
+    return state == GoalKeeper_State::PASS_HAND && sphere &&
+           sphere->gameObject().GetComponent<engine::Rigidbody>()->isKinematic;
 }
 
 void GoalKeeper_Script::HoldBallInHand() {
@@ -73,7 +99,8 @@ float GoalKeeper_Script::RunTowards(const Vec3& target) {
     const Vec3 local = transform().InverseTransformPoint(target);
     const float d = glm::length(local);
     if (d > 0.0f) transform().Rotate(engine::kUp, kMaxTurnPerFrame * local.x / d);
-    transform().SetPosition(transform().position() + transform().forward() * kRunSpeed * world().time().deltaTime);
+    transform().SetPosition(transform().position() +
+                            transform().forward() * kRunSpeed * world().time().deltaTime);
     return d;
 }
 

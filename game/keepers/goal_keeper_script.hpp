@@ -45,6 +45,9 @@ public:
     float timeToSacar = 1.0f;
     engine::Ref<engine::CapsuleCollider> capsuleCollider;
 
+    // From his catch until his throw lets go of it, the ball is his alone.
+    bool HoldsBall() const;
+
     void Start() override;
     void Update() override;
     void OnCollisionStay(const engine::Collision& collision) override;

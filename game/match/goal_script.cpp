@@ -1,6 +1,7 @@
 #include "game/match/goal_script.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animation.hpp"
 #include "engine/core/world.hpp"
@@ -37,11 +38,37 @@ void Goal_Script::Update() {
     if (statefalg != 0) statefalg = std::min(statefalg + 1, kHaltCap);
 }
 
+void Goal_Script::LateUpdate() {
+    if (!sphere) return;
+    ballLastFrame_ = sphere->transform().position();
+    ballSeen_ = true;
+}
+
+bool Goal_Script::CameThroughTheMouth(const Vec3& was) const {
+    const auto* box = gameObject().GetComponent<engine::BoxCollider>();
+    if (!box || !ingame || !ingame->center) return true;
+    const engine::Bounds b = box->bounds();
+    const Vec3 toCentre = ingame->center->transform().position() - b.center;
+    // The goal faces the centre spot along x or z, whichever it is farther off along.
+    const bool facesAlongZ = std::abs(toCentre.z) >= std::abs(toCentre.x);
+    const int depth = facesAlongZ ? 2 : 0;
+    const int across = facesAlongZ ? 0 : 2;
+    const float front = toCentre[depth] > 0.0f ? b.max()[depth] : b.min()[depth];
+    const bool inFront = toCentre[depth] > 0.0f ? was[depth] > front : was[depth] < front;
+    // Or already inside, bouncing about in the net.
+    const bool inTheMouth = was[across] >= b.min()[across] && was[across] <= b.max()[across] &&
+                            was[depth] >= b.min()[depth] && was[depth] <= b.max()[depth] &&
+                            was.y <= b.max().y;
+    return inFront || inTheMouth;
+}
+
 void Goal_Script::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag(tags::kBall)) return;
+    if (ballSeen_ && !CameThroughTheMouth(ballLastFrame_)) return;
     if (sphere) sphere->owner = nullptr;
     if (goalKeeper) {
-        if (auto* k = goalKeeper->GetComponent<GoalKeeper_Script>()) k->state = GoalKeeper_State::SAQUE_PUERTA;
+        if (auto* k = goalKeeper->GetComponent<GoalKeeper_Script>())
+            k->state = GoalKeeper_State::SAQUE_PUERTA;
         if (auto* anim = goalKeeper->GetComponent<engine::Animation>()) anim->Queue("reposo");
     }
     if (!ingame) return;

@@ -41,20 +41,30 @@ public:
     engine::Ref<Sphere> sphere;
     engine::Ref<engine::GameObject> goalKeeper;  // this goal's keeper; his tag tells whose goal
     engine::Ref<InGameState_Script> ingame;
-    engine::Ref<engine::MeshRenderer> red;       // the net: its object's space and its mesh
-    std::vector<Vec3> arrayOriginalVertices;     // the net at start, in the net's local space
+    engine::Ref<engine::MeshRenderer> red;    // the net: its object's space and its mesh
+    std::vector<Vec3> arrayOriginalVertices;  // the net at start, in the net's local space
 
     // Hands the component its net and records the net's rest shape from the mesh.
     void SetNet(engine::MeshRenderer& net);
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+
+    // Whether a ball that was at `was` a frame ago can have come in through the mouth: from the
+    // pitch side of the goal, or from inside it. A ball that was out behind the goal, beside it
+    // or over the bar and then reaches the net (a keeper shoving it through the netting) never
+    // scores.
+    bool CameThroughTheMouth(const Vec3& was) const;
 
 private:
     void DeformNet(engine::Collider& ball);
     void CopyOriginalVertices();
+
+    Vec3 ballLastFrame_{0.0f};
+    bool ballSeen_ = false;
 };
 // Defined after the class, where the start values in Statics are complete.
 inline Goal_Script::Statics Goal_Script::statics_;

@@ -80,6 +80,7 @@ void InGameState_Script::StepState() {
 }
 
 void InGameState_Script::StepKickOff() {
+    ClearStalePassTap();
     for (const ObjectList* team : {&players, &oponents}) {
         for (const ObjectRef& o : *team) {
             if (!o) continue;

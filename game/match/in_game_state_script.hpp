@@ -136,6 +136,9 @@ private:
     void SetAllOutfieldStates(Player_State::Value s);
     // Gives play back when a restart cannot be staged (no taker found).
     void AbandonRestart();
+    // A tap of the on-screen pass button that started no pass stays set until the next touch,
+    // which on a desktop may never come: a restart must not be taken by it.
+    void ClearStalePassTap();
 
     // HUD (in_game_state_hud.cpp).
     void DrawResultScreen();

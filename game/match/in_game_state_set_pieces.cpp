@@ -93,10 +93,17 @@ void InGameState_Script::AbandonRestart() {
     state = InGameState::PLAYING;
 }
 
+void InGameState_Script::ClearStalePassTap() {
+    sphere->pressiPhonePassButton = false;
+    // This frame's merged value may already hold the tap; the ball samples it afresh next frame.
+    sphere->bPassButton = false;
+}
+
 // ---- Throw-in ----
 
 void InGameState_Script::StepThrowInSetUp() {
     whoLastTouched = lastTouched;
+    ClearStalePassTap();
     SetAllOutfieldStates(Player_State::RESTING);
     sphere->owner = nullptr;
 
@@ -166,6 +173,7 @@ void InGameState_Script::StepThrowInThrow() {
 
 void InGameState_Script::StepCornerSetUp() {
     whoLastTouched = lastTouched;
+    ClearStalePassTap();
     const bool homeLast = HomeTouchedLastForCorner();
     const bool atOponentEnd = cornerTrigger && cornerTrigger->CompareTag(tags::kCornerOponent);
     // Over the defending side's own goal line by the attackers: the defenders' goal kick.
@@ -250,6 +258,7 @@ void InGameState_Script::StepCornerKick() {
 // ---- Goal kick ----
 
 void InGameState_Script::StepGoalKickSetUp() {
+    ClearStalePassTap();
     if (!goalKeeper) return AbandonRestart();
     const engine::Transform& spot = saque_porteria->transform();
     engine::Rigidbody& rb = BallBody(*sphere);

@@ -12,6 +12,7 @@
 #include "engine/resources/resources.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
+#include "game/keepers/goal_keeper_script.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/players/player_script.hpp"
 
@@ -19,6 +20,8 @@ namespace touchline {
 
 void Player_Script::OnCollisionStay(const engine::Collision& collision) {
     if (!collision.gameObject().CompareTag(tags::kBall) || temporallyUnselectable) return;
+    // The ball in a keeper's hands has no owner, but it is not free: nobody takes it off him.
+    if (AKeeperHoldsTheBall()) return;
 
     inGame->lastTouched = &gameObject();
 
@@ -30,6 +33,13 @@ void Player_Script::OnCollisionStay(const engine::Collision& collision) {
     } else {
         PickUp();
     }
+}
+
+bool Player_Script::AKeeperHoldsTheBall() const {
+    for (const engine::Ref<GoalKeeper_Script>& keeper : keepers_) {
+        if (keeper && keeper->HoldsBall()) return true;
+    }
+    return false;
 }
 
 void Player_Script::Tackle(engine::GameObject& carrier) {

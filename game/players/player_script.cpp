@@ -10,6 +10,7 @@
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/keepers/goal_keeper_script.hpp"
 #include "game/match/goal_script.hpp"
 
 namespace touchline {
@@ -55,6 +56,7 @@ void Player_Script::Start() {
 
     players = FindTeam(world(), tags::kHomePlayer);
     oponents = FindTeam(world(), tags::kAwayPlayer);
+    for (GoalKeeper_Script* k : world().FindObjectsOfType<GoalKeeper_Script>()) keepers_.emplace_back(k);
 
     if (isHome()) {
         // A name holding several digits ends on the slot of the highest one, as each match moves

@@ -27,6 +27,7 @@ class Texture;
 
 namespace touchline {
 
+class GoalKeeper_Script;
 class Sphere;
 class InGameState_Script;
 
@@ -126,6 +127,7 @@ private:
     bool OwnsBall() const;
     Vec3 BallPosition() const;
 
+    bool AKeeperHoldsTheBall() const;
     void Tackle(engine::GameObject& carrier);
     void PickUp();
     void PlayBallTouch();
@@ -148,6 +150,7 @@ private:
     Quat initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     engine::Ref<engine::Animation> anim_;
+    std::vector<engine::Ref<GoalKeeper_Script>> keepers_;
     // Set while the turn with the ball has our capsule switched off.
     bool capsuleOffForTurn_ = false;
 };

@@ -19,7 +19,8 @@ class SeededMatch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         runs_ = new std::vector<SimRun>;
-        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        // Seeds that between them have every kind of restart (corners are the rarest).
+        for (const std::uint32_t seed : {1u, 2u, 24u}) {
             sim::SimOptions options;
             options.seed = seed;
             runs_->push_back(RunWithEvents(options, "seed" + std::to_string(seed)));
@@ -35,6 +36,10 @@ std::vector<SimRun>* SeededMatch::runs_ = nullptr;
 
 TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
     sim::MatchStats total;
+    int saves = 0;
+    int tackles = 0;
+    int passes = 0;
+    int shots = 0;
     for (const SimRun& run : *runs_) {
         const sim::MatchStats& s = run.result.stats;
         EXPECT_TRUE(run.result.reachedResultScreen);
@@ -43,30 +48,33 @@ TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
         total.throwIns += s.throwIns;
         total.corners += s.corners;
         total.goalKicks += s.goalKicks;
-        total.saves += s.saves;
-        total.tackles += s.tackles;
-        total.passes += s.passes;
-        total.shots += s.shots;
+        for (const sim::SideStats* side : {&s.home, &s.away}) {
+            saves += side->saves;
+            tackles += side->tackles;
+            passes += side->passes;
+            shots += side->shots;
+        }
     }
     EXPECT_GT(total.goalsHome, 0) << "goals";
     EXPECT_GT(total.throwIns, 0);
     EXPECT_GT(total.corners, 0);
     EXPECT_GT(total.goalKicks, 0);
-    EXPECT_GT(total.saves, 0);
-    EXPECT_GT(total.tackles, 0);
-    EXPECT_GT(total.passes, 0);
-    EXPECT_GT(total.shots, 0);
+    EXPECT_GT(saves, 0);
+    EXPECT_GT(tackles, 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(shots, 0);
 }
 
 // Checks every goal of one match before the final whistle; returns how many it checked.
 int CheckGoalsAreHeldThenKickedOff(const SimRun& run) {
-    // A goal after the final whistle still counts, but no kick-off follows it.
+    // A goal after the final whistle still counts, but no kick-off follows it; nor does one for
+    // a goal so late that the whistle comes while its kick-off is still being waited for.
     const auto halts = run.Named("halt");
     const double fullTime = halts.empty() ? 1e9 : halts.front().at("t").get<double>();
     int checked = 0;
     for (const auto& goal : run.Named("goal")) {
         const double t = goal.at("t").get<double>();
-        if (t >= fullTime) continue;
+        if (t + kHold + kKickOffWait >= fullTime) continue;
         const auto* kickOff = run.NextState(t, "KICK_OFF", "GOAL");
         EXPECT_NE(kickOff, nullptr) << goal.dump();
         if (kickOff == nullptr) continue;
@@ -89,11 +97,15 @@ int CheckBallsOutAreHeldThenRestarted(const SimRun& run) {
         const char* out;
         const char* staged;  // the state after the hold; empty when it may be either (corner or goal kick)
     };
+    // The full-time whistle halts a hold that is still running.
+    const auto halts = run.Named("halt");
+    const double fullTime = halts.empty() ? 1e9 : halts.front().at("t").get<double>();
     int checked = 0;
     for (const Restart r : {Restart{"SAQUE_BANDA", "SAQUE_BANDA_APUNTANDO"}, Restart{"CORNER", ""}}) {
         for (const auto& e : run.events) {
             if (e.at("event") != "state" || e.at("from") != "PLAYING" || e.at("to") != r.out) continue;
             const double t = e.at("t").get<double>();
+            if (t + kHold >= fullTime) continue;
             const nlohmann::json* next = nullptr;
             for (const auto& later : run.events) {
                 if (later.at("event") == "state" && later.at("t").get<double>() >= t &&
@@ -158,9 +170,11 @@ TEST_F(SeededMatch, CountsTheOpeningKickOffAndPassesAndShotsThatArrive) {
         const sim::MatchStats& s = run.result.stats;
         // The opening one, and one after every goal.
         EXPECT_EQ(s.kickOffs, 1 + s.goalsHome + s.goalsAway);
-        EXPECT_GT(s.passesCompleted, 0);
-        EXPECT_LE(s.passesCompleted, s.passes);
-        EXPECT_LE(s.shotsOnTarget, s.shots);
+        EXPECT_GT(s.home.passesReceived + s.away.passesReceived, 0);
+        for (const sim::SideStats* side : {&s.home, &s.away}) {
+            EXPECT_LE(side->passesReceived, side->passes);
+            EXPECT_LE(side->shotsOnTarget, side->shots);
+        }
     }
 }
 
@@ -171,16 +185,17 @@ TEST(SimSummary, SpeaksPlainly) {
     r.stats.throwIns = 1;
     r.stats.corners = 2;
     r.stats.goalKicks = 1;
-    r.stats.passes = 4;
-    r.stats.passesCompleted = 3;
-    r.stats.shots = 2;
-    r.stats.shotsOnTarget = 1;
+    r.stats.home.passes = 4;
+    r.stats.home.passesReceived = 3;
+    r.stats.home.shots = 2;
+    r.stats.home.shotsOnTarget = 1;
+    r.stats.away.saves = 1;
     r.stats.longestDeadBallSeconds = 4.25;
     r.stats.longestDeadBallState = sim::MatchStateInWords(InGameState::CORNER_APUNTANDO);
     const std::string text = sim::FormatSummary(options, r);
-    for (const char* words :
-         {"1 kick-off (the opening one too)", "1 throw-in,", "2 corners", "1 goal kick",
-          "4 passes (3 reached a team-mate, 75%)", "2 shots (1 on target)", "4.2 s (corner, aiming)"}) {
+    for (const char* words : {"1 kick-off (the opening one too)", "1 throw-in,", "2 corners", "1 goal kick",
+                              "home: 4 passes (3 reached a team-mate, 75%), 2 shots (1 on target)",
+                              "away: 0 passes, 0 shots", "keeper 1 catch,", "4.2 s (corner, aiming)"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
     }
 }

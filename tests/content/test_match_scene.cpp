@@ -176,6 +176,37 @@ TEST_F(MatchSceneTest, CameraBallAndControlsAreWired) {
     EXPECT_NE(world.Find("Communicator")->GetComponent<touchline::called>(), nullptr);
 }
 
+// The ball places and straightens its shadow object; the disc under it is turned flat by its
+// own component. Were both on one object, the order of their late updates would decide whether
+// the disc lay flat or stood on edge.
+TEST_F(MatchSceneTest, BallShadowLiesFlatUnderTheBallWithOneWriterPerRotation) {
+    auto* ball = world.FindWithTag(tags::kBall);
+    engine::GameObject* shadow = ball->GetComponent<touchline::Sphere>()->shadowBall.get();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->GetComponent<touchline::Sombra_Script>(), nullptr)
+        << "the ball already turns this object";
+    const auto turners = world.FindObjectsOfType<touchline::Sombra_Script>();
+    ASSERT_EQ(turners.size(), 1u);
+    engine::GameObject& disc = turners.front()->gameObject();
+    EXPECT_EQ(disc.transform().parent(), &shadow->transform());
+
+    ball->transform().SetPosition({4.0f, 3.0f, -7.0f});
+    Frames(1);
+    const auto* look = disc.GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(look && look->mesh && !look->mesh->vertices.empty());
+    float lowest = 1e9f;
+    float highest = -1e9f;
+    for (const Vec3& v : look->mesh->vertices) {
+        const Vec3 w = disc.transform().TransformPoint(v);
+        lowest = std::min(lowest, w.y);
+        highest = std::max(highest, w.y);
+        EXPECT_LT(glm::length(glm::vec2(w.x - 4.0f, w.z + 7.0f)), 0.5f) << "under the ball";
+    }
+    EXPECT_LT(highest - lowest, 1e-3f) << "flat on the grass";
+    EXPECT_GT(lowest, 0.25f);
+    EXPECT_LT(highest, 0.3f);
+}
+
 // Both kits and the keepers' colours differ, so the sides can be told apart on screen.
 TEST_F(MatchSceneTest, KitsDressBothSidesInTheirOwnColours) {
     Frames(1);

@@ -88,6 +88,37 @@ TEST_F(SphereTest, DestroyedCarrierLeavesTheBallLoose) {
     EXPECT_NEAR(ballObject->transform().position().x, 0.0f, 1e-4f);
 }
 
+// A ball that arrives at a shot's pace and is picked up moves from then on at the pace of the
+// player who carries it (his displacement in the frame over the frame's time).
+TEST_F(SphereTest, CarriedBallMovesAtTheCarriersPace) {
+    struct PaceCase {
+        const char* label;
+        const char* tag;
+        float steer;
+        Vec3 stepPerFrame;
+        Vec3 expectVelocity;
+    };
+    const PaceCase cases[] = {
+        {"home carrier running", tags::kHomePlayer, 1.0f, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 4.0f}},
+        {"home carrier standing", tags::kHomePlayer, 0.0f, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}},
+        {"computer carrier", tags::kAwayPlayer, 0.0f, {0.25f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}},
+    };
+    for (const PaceCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        BallPitch pitch;
+        Player_Script& p = pitch.AddPlayer("carrier", c.tag, {0.0f, 1.0f, 0.0f});
+        p.actualVelocityPlayer = c.stepPerFrame;
+        pitch.AddBall();
+        pitch.world.input().OverrideAxis("Vertical", c.steer);
+        pitch.Frames(1);                                  // starts the ball
+        pitch.body->SetVelocity({-20.0f, 3.0f, -15.0f});  // the shot it came from
+        pitch.ball->owner = &p.gameObject();
+        pitch.Frames(1);
+        const Vec3 v = pitch.body->velocity();
+        EXPECT_NEAR(glm::distance(v, c.expectVelocity), 0.0f, 1e-3f) << v.x << " " << v.y << " " << v.z;
+    }
+}
+
 struct RollCase {
     const char* tag;
     float steer;
@@ -152,8 +183,9 @@ TEST_F(SphereTest, PassAndShootMergeKeysWithTheOnScreenButtons) {
         bool Sphere::*onScreen;
         bool Sphere::*merged;
     };
-    for (const Case c : {Case{KeyCode::Space, &Sphere::pressiPhonePassButton, &Sphere::bPassButton},
-                         Case{KeyCode::LeftControl, &Sphere::pressiPhoneShootButton, &Sphere::bShootButton}}) {
+    for (const Case c :
+         {Case{KeyCode::Space, &Sphere::pressiPhonePassButton, &Sphere::bPassButton},
+          Case{KeyCode::LeftControl, &Sphere::pressiPhoneShootButton, &Sphere::bShootButton}}) {
         SCOPED_TRACE(static_cast<int>(c.key));
         BallPitch pitch;
         Sphere& b = pitch.AddBall();

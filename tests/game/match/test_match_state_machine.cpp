@@ -178,6 +178,21 @@ TEST_P(KickOffTest, ResetsPlayersAndBallButNotItsMotion) {
 
 INSTANTIATE_TEST_SUITE_P(Kinematic, KickOffTest, ::testing::Bool());
 
+// The kick-off and the goal kick drop a pass tap left over from open play too (the throw-in and
+// the corner, which the tap could take, are in the set-piece tests), so that it cannot turn the
+// next touch on the computer's carrier into a tackle.
+TEST_F(MatchStateMachineTest, KickOffAndGoalKickDropAStalePassTap) {
+    for (const InGameState::Value restart : {InGameState::KICK_OFF, InGameState::SAQUE_PUERTA}) {
+        SCOPED_TRACE(MatchStateName(restart));
+        ball->pressiPhonePassButton = true;
+        ball->bPassButton = true;
+        Enter(restart);
+        Frame();
+        EXPECT_FALSE(ball->pressiPhonePassButton);
+        EXPECT_FALSE(ball->bPassButton);
+    }
+}
+
 TEST_F(MatchStateMachineTest, HandBackReturnsTheTakerToPlay) {
     for (InGameState::Value s : {InGameState::SAQUE_BANDA_SACADO, InGameState::CORNER_SACADO}) {
         PlayerOf(*home).state = Player_State::SAQUE_CORNER;

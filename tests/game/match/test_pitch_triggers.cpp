@@ -278,6 +278,33 @@ TEST_F(PitchTriggerTest, AHomeGoalAtTheTopOfTheGoldRangeHoldsTheTotalThere) {
     }
 }
 
+// Where the ball was the frame before it reached the goal: only a ball from the pitch side can
+// have come through the mouth.
+TEST_F(PitchTriggerTest, OnlyABallFromThePitchSideScores) {
+    struct FromCase {
+        const char* name;
+        Vec3 from;
+        bool scores;
+    };
+    const FromCase cases[] = {
+        {"from the pitch", {1.0f, 1.0f, 45.0f}, true},
+        {"from just in front of the goal", {3.5f, 0.5f, 53.9f}, true},
+        {"from behind the goal", {0.0f, 1.0f, 60.0f}, false},
+        {"from beside the goal, over the line", {6.0f, 1.0f, 56.0f}, false},
+        {"from over the bar, over the line", {0.0f, 3.5f, 55.0f}, false},
+    };
+    for (const FromCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = referee->score_local;
+        referee->state = InGameState::PLAYING;
+        MoveTo(ball->gameObject(), c.from);
+        MoveTo(ball->gameObject(), kInAwayGoal);
+        EXPECT_EQ(referee->score_local - before, c.scores ? 1 : 0);
+        EXPECT_EQ(referee->state == InGameState::GOAL, c.scores);
+        MoveTo(ball->gameObject(), {5.0f, 0.5f, 5.0f});
+    }
+}
+
 TEST_F(PitchTriggerTest, ABallStayingInTheNetScoresOnce) {
     MoveTo(ball->gameObject(), kInAwayGoal);
     Frames(30);

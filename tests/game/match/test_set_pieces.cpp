@@ -156,6 +156,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThrowerChoiceTest,
                                            ThrowerCase{"Nobody", Toucher::Nobody, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pass tap from open play that started no pass is still set when the restart is staged.
+TEST_F(ThrowInTest, AStaleTapOfThePassButtonDoesNotTakeTheHomeThrow) {
+    ball->pressiPhonePassButton = true;
+    ball->bPassButton = true;
+    SetUpThrow(awayFar);
+    EXPECT_FALSE(ball->pressiPhonePassButton);
+    EXPECT_FALSE(ball->bPassButton);
+    Frames(3);
+    EXPECT_EQ(referee->state, InGameState::SAQUE_BANDA_APUNTANDO);
+}
+
 TEST_F(ThrowInTest, TheNearestSelectableThrowerIsChosen) {
     PlayerOf(*homeNear).temporallyUnselectable = true;
     SetUpThrow(awayFar);
@@ -348,6 +359,16 @@ TEST_F(CornerTest, OnlyDefendersOfTheDefendingSideAndAttackersOfTheOtherGoIntoTh
     EXPECT_EQ(homeDefender->transform().position(), homeDefenderAt);
     EXPECT_EQ(awayAttacker->transform().position(), awayAttackerAt);
     EXPECT_EQ(awayTaker->transform().position(), Vec3(28.0f, 0.0f, 46.0f));  // midfielder stays
+}
+
+TEST_F(CornerTest, AStaleTapOfThePassButtonDoesNotTakeTheHomeCorner) {
+    ball->pressiPhonePassButton = true;
+    ball->bPassButton = true;
+    SetUpCorner(true, awayDefender);
+    EXPECT_FALSE(ball->pressiPhonePassButton);
+    EXPECT_FALSE(ball->bPassButton);
+    Frames(3);
+    EXPECT_EQ(referee->state, InGameState::CORNER_APUNTANDO);
 }
 
 TEST_F(CornerTest, HumanCornerAimsAlongTheCameraRightThenStepsBackAndKicksOnce) {

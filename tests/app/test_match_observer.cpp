@@ -1,0 +1,155 @@
+// The match observer's balance figures, on a handful of objects whose fields the tests set as the
+// game would: which passes reached a team-mate, and which dives were not followed by a goal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/sim/match_observer.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "game/ball/sphere.hpp"
+#include "game/common/tags.hpp"
+#include "game/keepers/goal_keeper_script.hpp"
+#include "game/match/in_game_state_script.hpp"
+#include "game/players/player_script.hpp"
+#include "game/process_statics.hpp"
+
+namespace touchline::testing {
+namespace {
+
+class ObserverTest : public ::testing::Test {
+protected:
+    ObserverTest() : observer([](const nlohmann::json&) {}) {
+        ResetProcessStatics();
+        engine::GameObject& cam = world.CreateObject("Main Camera");
+        cam.SetTag(tags::kMainCamera);
+        referee = &cam.AddComponent<InGameState_Script>();
+        referee->SetEnabled(false);
+        engine::GameObject& b = world.CreateObject("Ball");
+        b.SetTag(tags::kBall);
+        b.AddComponent<engine::SphereCollider>();
+        b.AddComponent<engine::Rigidbody>().useGravity = false;
+        ball = &b.AddComponent<Sphere>();
+        ball->SetEnabled(false);
+        passer = &Player("Home 1", tags::kHomePlayer);
+        mate = &Player("Home 2", tags::kHomePlayer);
+        rival = &Player("Rival 1", tags::kAwayPlayer);
+        homeKeeper = &Keeper("GoalKeeper", tags::kHomeKeeper);
+        awayKeeper = &Keeper("GoalKeeper_Oponent", tags::kAwayKeeper);
+        Step();
+    }
+
+    Player_Script& Player(const char* name, const char* tag) {
+        engine::GameObject& o = world.CreateObject(name);
+        o.SetTag(tag);
+        auto& p = o.AddComponent<Player_Script>();
+        p.SetEnabled(false);
+        return p;
+    }
+    GoalKeeper_Script& Keeper(const char* name, const char* tag) {
+        engine::GameObject& o = world.CreateObject(name);
+        o.SetTag(tag);
+        auto& k = o.AddComponent<GoalKeeper_Script>();
+        k.SetEnabled(false);
+        return k;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            world.Frame(1.0f / 60.0f);
+            observer.Observe(world);
+        }
+    }
+    // The passer has the ball and plays it; it leaves his feet.
+    void Pass() {
+        ball->owner = &passer->gameObject();
+        Step();
+        passer->state = Player_State::PASSING;
+        Step();
+        ball->owner = nullptr;
+        Step(10);
+    }
+
+    engine::World world;
+    sim::MatchObserver observer;
+    InGameState_Script* referee = nullptr;
+    Sphere* ball = nullptr;
+    Player_Script* passer = nullptr;
+    Player_Script* mate = nullptr;
+    Player_Script* rival = nullptr;
+    GoalKeeper_Script* homeKeeper = nullptr;
+    GoalKeeper_Script* awayKeeper = nullptr;
+};
+
+TEST_F(ObserverTest, APassReachesATeamMateOnlyWhenOneOfHisSideHasTheBallNext) {
+    enum class Next { Mate, Rival, OwnKeeper, RivalKeeper, ThrowIn, PasserAgain };
+    struct PassCase {
+        const char* label;
+        Next next;
+        bool reached;
+    };
+    for (const PassCase c :
+         {PassCase{"a team-mate", Next::Mate, true}, PassCase{"a rival", Next::Rival, false},
+          PassCase{"his own keeper", Next::OwnKeeper, true},
+          PassCase{"the rival keeper", Next::RivalKeeper, false},
+          PassCase{"out for a throw-in", Next::ThrowIn, false},
+          PassCase{"back to himself", Next::PasserAgain, false}}) {
+        SCOPED_TRACE(c.label);
+        const sim::SideStats before = observer.stats().home;
+        referee->state = InGameState::PLAYING;
+        Pass();
+        switch (c.next) {
+            case Next::Mate: ball->owner = &mate->gameObject(); break;
+            case Next::Rival: ball->owner = &rival->gameObject(); break;
+            case Next::OwnKeeper: homeKeeper->state = GoalKeeper_State::GET_BALL_DOWN; break;
+            case Next::RivalKeeper: awayKeeper->state = GoalKeeper_State::GET_BALL_DOWN; break;
+            case Next::ThrowIn: referee->state = InGameState::SAQUE_BANDA; break;
+            case Next::PasserAgain: ball->owner = &passer->gameObject(); break;
+        }
+        Step();
+        // Whoever has it next, a later owner does not change the count.
+        referee->state = InGameState::PLAYING;
+        ball->owner = &mate->gameObject();
+        Step();
+        const sim::SideStats& after = observer.stats().home;
+        EXPECT_EQ(after.passes - before.passes, 1);
+        EXPECT_EQ(after.passesReceived - before.passesReceived, c.reached ? 1 : 0);
+        // Ready for the next case.
+        passer->state = Player_State::MOVE_AUTOMATIC;
+        homeKeeper->state = GoalKeeper_State::RESTING;
+        awayKeeper->state = GoalKeeper_State::RESTING;
+        ball->owner = nullptr;
+        Step();
+    }
+}
+
+TEST_F(ObserverTest, ADiveKeepsTheBallOutUnlessHisSideConcedesWithinThreeSeconds) {
+    struct DiveCase {
+        const char* label;
+        bool homeScoresAfter;
+        bool awayScoresAfter;
+        int secondsBeforeTheGoal;
+        bool keptOut;
+    };
+    for (const DiveCase c : {DiveCase{"no goal follows", false, false, 0, true},
+                             DiveCase{"beaten at once", true, false, 1, false},
+                             DiveCase{"the other side scores", false, true, 1, true},
+                             DiveCase{"a goal long after", true, false, 4, true}}) {
+        SCOPED_TRACE(c.label);
+        const sim::SideStats before = observer.stats().away;
+        awayKeeper->state = GoalKeeper_State::JUMP_LEFT;
+        Step();
+        Step(60 * c.secondsBeforeTheGoal);
+        if (c.homeScoresAfter) ++referee->score_local;
+        if (c.awayScoresAfter) ++referee->score_visiting;
+        Step(60 * 4);  // past the outcome window
+        const sim::SideStats& after = observer.stats().away;
+        EXPECT_EQ(after.dives - before.dives, 1);
+        EXPECT_EQ(after.divesKeptOut - before.divesKeptOut, c.keptOut ? 1 : 0);
+        awayKeeper->state = GoalKeeper_State::RESTING;
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace touchline::testing
