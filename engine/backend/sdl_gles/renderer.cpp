@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "engine/backend/sdl_gles/gui_painter.hpp"
@@ -23,7 +24,13 @@ GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& lo
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {}
 
-GlesRenderer::~GlesRenderer() = default;
+GlesRenderer::~GlesRenderer() {
+    // One line a run, for measuring the window from outside (scripts/measure-window.sh).
+    char line[128];
+    std::snprintf(line, sizeof line, "renderer: %ld frames presented, the slowest after the first %.1f ms",
+                  presented_, slowestFrameMs_);
+    log_.Info(line);
+}
 
 void GlesRenderer::DrawScene(World& world) {
     const PixelSize size = window_.drawableSize();
@@ -43,6 +50,17 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
+    CountPresent();
+}
+
+void GlesRenderer::CountPresent() {
+    const auto now = std::chrono::steady_clock::now();
+    if (presented_ > 0) {
+        slowestFrameMs_ =
+            std::max(slowestFrameMs_, std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+    }
+    lastPresent_ = now;
+    ++presented_;
 }
 
 void GlesRenderer::CaptureNextFrame(std::string pngPath) {

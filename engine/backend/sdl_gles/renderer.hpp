@@ -1,5 +1,6 @@
 #pragma once
 // The engine's renderer on GL ES 3.0: the 3D scene, then the GUI over it, then the swap.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,13 @@ public:
     void Finish() const;
 
     const ScenePainter& scene() const { return *scene_; }
+    // Frames presented so far, and the longest time between two of them after the first.
+    long framesPresented() const { return presented_; }
+    double slowestFrameMs() const { return slowestFrameMs_; }
 
 private:
+    void CountPresent();
+
     Window& window_;
     Log& log_;
     std::unique_ptr<SceneTarget> target_;
@@ -50,6 +56,9 @@ private:
     std::string capturePath_;
     bool captured_ = false;
     RgbaImage frame_;
+    long presented_ = 0;
+    std::chrono::steady_clock::time_point lastPresent_;
+    double slowestFrameMs_ = 0.0;
 };
 
 }  // namespace engine
