@@ -17,12 +17,39 @@
 
 namespace engine {
 
-GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples)
+namespace {
+
+std::string GlText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text != nullptr ? text : "";
+}
+
+const char* Describe(SceneTarget::Smoothing smoothing) {
+    switch (smoothing) {
+        case SceneTarget::Smoothing::Multisample:
+            return "multisampled";
+        case SceneTarget::Smoothing::None:
+            break;
+    }
+    return "not smoothed";
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples,
+                           float renderScale)
     : window_(window),
       log_(log),
-      target_(std::make_unique<SceneTarget>(multisamples)),
+      target_(
+          std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlText(GL_RENDERER)), renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
-      gui_(std::make_unique<GuiPainter>(assetRoot, log)) {}
+      gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
+    char line[256];
+    std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window, edges %s",
+                  GlText(GL_RENDERER).c_str(), static_cast<double>(target_->renderScale()),
+                  Describe(target_->smoothing()));
+    log_.Info(line);
+}
 
 GlesRenderer::~GlesRenderer() {
     // One line a run, for measuring the window from outside (scripts/measure-window.sh).
@@ -33,10 +60,9 @@ GlesRenderer::~GlesRenderer() {
 }
 
 void GlesRenderer::DrawScene(World& world) {
-    const PixelSize size = window_.drawableSize();
-    const bool multisampled = target_->Bind(size);
-    scene_->Draw(world, size);
-    if (multisampled) target_->Resolve();
+    const PixelSize view = target_->Bind(window_.drawableSize());
+    scene_->Draw(world, view);
+    target_->Resolve();
 }
 
 void GlesRenderer::DrawGuiAndPresent(World& world) {

@@ -19,8 +19,9 @@ class Window;
 class GlesRenderer final : public Renderer {
 public:
     // Needs the window's context current. Throws std::runtime_error when a shader fails.
-    // `multisamples` as WindowOptions::multisamples.
-    GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples);
+    // `multisamples` and `renderScale` as in WindowOptions.
+    GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples,
+                 float renderScale = 1.0f);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -40,6 +41,7 @@ public:
     void Finish() const;
 
     const ScenePainter& scene() const { return *scene_; }
+    const SceneTarget& target() const { return *target_; }
     // Frames presented so far, and the longest time between two of them after the first.
     long framesPresented() const { return presented_; }
     double slowestFrameMs() const { return slowestFrameMs_; }

@@ -119,19 +119,25 @@ void ScenePainter::Collect(World& world, const Vec3& eye) {
     }
 }
 
-// Opaque items in view share calls; translucent ones follow, one call each, back to front.
+// Opaque items in view share calls, nearest first so that what they hide is never shaded: the
+// solid meshes by distance, then the flat ones from the top rank down (a line before the stripe
+// under it, the stripes before the grass), which the polygon offsets still rank the same.
+// Translucent ones follow, one call each, back to front.
 void ScenePainter::BatchMeshes(const Mat4& viewProjection) {
     instanced_.Clear();
+    opaque_.clear();
     translucent_.clear();
     const ViewFrustum frustum(viewProjection);
     for (const Item& item : items_) {
         if (!frustum.MayShow(item.worldMin, item.worldMax)) continue;
-        if (item.translucent) {
-            translucent_.push_back(&item);
-        } else {
-            instanced_.Add(*item.mesh, item.decalRank, item.instance, true);
-        }
+        (item.translucent ? translucent_ : opaque_).push_back(&item);
     }
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
+        if (a->flat != b->flat) return !a->flat;
+        if (a->flat) return a->decalRank > b->decalRank;
+        return a->depth < b->depth;
+    });
+    for (const Item* item : opaque_) instanced_.Add(*item->mesh, item->decalRank, item->instance, true);
     std::stable_sort(translucent_.begin(), translucent_.end(),
                      [](const Item* a, const Item* b) { return a->depth > b->depth; });
     for (const Item* item : translucent_) instanced_.Add(*item->mesh, item->decalRank, item->instance, false);

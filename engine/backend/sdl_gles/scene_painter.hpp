@@ -11,8 +11,8 @@
 // then by area, largest first, and each rank is pulled a little towards the camera with a
 // polygon offset, so a line always wins over the grass under it.
 //
-// Opaque meshes that share a mesh and a rank are drawn with one instanced call; a mesh wholly
-// out of view is not drawn at all, though it still casts its shadow.
+// Opaque meshes that share a mesh and a rank are drawn with one instanced call, nearest first;
+// a mesh wholly out of view is not drawn at all, though it still casts its shadow.
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -84,6 +84,7 @@ private:
     // Kept from frame to frame so that each frame reuses their memory.
     std::vector<Item> items_;
     std::vector<std::size_t> flat_;
+    std::vector<const Item*> opaque_;
     std::vector<const Item*> translucent_;
     std::vector<const Item*> grounds_;
     std::vector<ShadowInstance> shadows_;

@@ -22,7 +22,8 @@ WindowBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     : world_(world),
       window_(std::make_unique<Window>(options)),
-      renderer_(std::make_unique<GlesRenderer>(*window_, options.assetRoot, world.log(), options.multisamples)) {
+      renderer_(std::make_unique<GlesRenderer>(*window_, options.assetRoot, world.log(), options.multisamples,
+                                               options.renderScale)) {
     InstallAssetLoaders(world_.resources(), options.assetRoot);
     world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
     world_.SetRenderer(renderer_.get());
