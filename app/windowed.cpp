@@ -46,6 +46,9 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     world.scenes().LoadScene(kMatchScene);
+    // The scene is in place before the window opens, so that its first frame, not its second,
+    // is the one that uploads the meshes and textures and builds the shaders.
+    world.Frame(0.0f);
     const int status = engine::RunWindowed(world, options);
     world.log().Flush();
     if (status != 0) std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());
