@@ -61,7 +61,7 @@ GlesRenderer::~GlesRenderer() {
 
 void GlesRenderer::DrawScene(World& world) {
     const PixelSize view = target_->Bind(window_.drawableSize());
-    scene_->Draw(world, view);
+    scene_->Draw(world, view, target_->smoothing() == SceneTarget::Smoothing::None);
     target_->Resolve();
 }
 

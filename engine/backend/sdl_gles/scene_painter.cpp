@@ -53,6 +53,7 @@ ScenePainter::ScenePainter(Log& log)
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment),
       meshes_(log) {
     uViewProjection_ = meshProgram_.Uniform("uViewProjection");
+    uDepthBias_ = meshProgram_.Uniform("uDepthBias");
     uShadowViewProjection_ = shadowProgram_.Uniform("uViewProjection");
     // The light never changes: a program keeps its uniforms.
     meshProgram_.Use();
@@ -190,7 +191,7 @@ void ScenePainter::DrawShadows(const Mat4& viewProjection) {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadows_.size()));
 }
 
-void ScenePainter::Draw(World& world, PixelSize viewport) {
+void ScenePainter::Draw(World& world, PixelSize viewport, bool outlineThinTriangles) {
     glViewport(0, 0, viewport.width, viewport.height);
     Camera* camera = Camera::Main(world);
     const bool haveCamera = camera != nullptr && camera->isActiveAndEnabled();
@@ -215,6 +216,11 @@ void ScenePainter::Draw(World& world, PixelSize viewport) {
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const std::size_t opaqueCalls = instanced_.callCount() - translucent_.size();
     instanced_.Draw(0, opaqueCalls);
+    if (outlineThinTriangles) {
+        glUniform1f(uDepthBias_, kOutlineDepthBias);
+        instanced_.DrawThinEdges(0, opaqueCalls);
+        glUniform1f(uDepthBias_, 0.0f);
+    }
 
     // Shadows and translucent meshes blend over what is there and leave the depth alone.
     glEnable(GL_BLEND);

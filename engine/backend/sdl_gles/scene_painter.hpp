@@ -48,7 +48,10 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    void Draw(World& world, PixelSize viewport);
+    // `outlineThinTriangles` where the view is not multisampled: the thin triangles (painted
+    // lines, posts) get their edges drawn as lines too, so that far away, narrower than a pixel,
+    // they still show whole instead of breaking into dashes.
+    void Draw(World& world, PixelSize viewport, bool outlineThinTriangles = false);
     const MeshCache& meshes() const { return meshes_; }
 
 private:
@@ -80,7 +83,8 @@ private:
     GLuint shadowArray_ = 0;
     GLuint shadowBuffer_ = 0;
     GLuint shadowInstanceBuffer_ = 0;
-    GLint uViewProjection_, uShadowViewProjection_;
+    static constexpr float kOutlineDepthBias = 1e-4f;  // clip depth over w: just over the decals
+    GLint uViewProjection_, uDepthBias_, uShadowViewProjection_;
     // Kept from frame to frame so that each frame reuses their memory.
     std::vector<Item> items_;
     std::vector<std::size_t> flat_;

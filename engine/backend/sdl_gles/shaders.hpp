@@ -12,12 +12,14 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
+uniform float uDepthBias;  // towards the camera, in clip depth over w
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
     vNormal = aNormalMatrix * aNormal;
     vColor = aColor * aInstanceColor;
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    gl_Position.z -= uDepthBias * gl_Position.w;
 }
 )";
 
