@@ -128,6 +128,8 @@ ParseResult ParsePlay(Args& args) {
         std::string_view v;
         if (opt == "--data-dir") {
             if (args.Value(opt, v, error)) cmd.dataDir = v;
+        } else if (opt == "--render-scale") {
+            NumberOption(args, opt, cmd.renderScale, error, 0.25f, 1.0f);
         } else {
             error = "unknown option \"" + std::string(opt) + "\"";
         }
@@ -158,7 +160,10 @@ const char* HelpText() {
     return R"(Touchline: a match of soccer against the computer.
 
 usage:
-  touchline [play] [--data-dir DIR]    open the window and play a match
+  touchline [play] [--data-dir DIR] [--render-scale F]
+                                       open the window and play a match; a render scale
+                                       below 1 (down to 0.25) draws the 3D view smaller and
+                                       scales it up, for a slow GPU
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)
       --match-length F      match-length setting, 0 to 1 (clock starts at 300 + F x 200)

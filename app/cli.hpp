@@ -10,6 +10,7 @@ namespace touchline::app {
 
 struct PlayCommand {
     std::string dataDir;  // empty: the user's data directory
+    float renderScale = 1.0f;  // the 3D view's size over the window's (WindowOptions::renderScale)
 };
 
 struct SimCommand {

@@ -43,6 +43,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     engine::WindowOptions options;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
+    options.renderScale = cmd.renderScale;
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     world.scenes().LoadScene(kMatchScene);
