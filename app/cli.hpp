@@ -20,6 +20,7 @@ struct PlayCommand {
     bool difficultyGiven = false;
     bool quick = false;                                    // straight into a match, without the menu
     int rewardGold = engine::DesktopReward::kDefaultGold;  // what the desktop's reward panel gives
+    float renderScale = 1.0f;  // the 3D view's size over the window's (WindowOptions::renderScale)
 };
 
 struct SimCommand {

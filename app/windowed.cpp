@@ -79,11 +79,15 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     options.drawCap = store->GetInt(kFpsCapKey) == 30 ? 30 : 0;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
+    options.renderScale = cmd.renderScale;
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     if (auto* host = dynamic_cast<engine::DesktopHost*>(&world.host())) host->reward().gold = cmd.rewardGold;
     engine::DesktopRewardPanel::Install(world);
     world.scenes().LoadScene(cmd.quick ? kMatchScene : kFrontEndScene);
+    // The scene is in place before the window opens, so that its first frame, not its second,
+    // is the one that uploads the meshes and textures and builds the shaders.
+    world.Frame(0.0f);
     // A paused or finished match, or the menu, hardly moves: no need for a fast picture.
     const auto idle = [&world] {
         return world.scenes().activeScene() != kMatchScene || Goal_Script::statefalg != 0;

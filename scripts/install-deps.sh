@@ -7,7 +7,7 @@ packages=(
   libbullet-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libfreetype-dev fonts-dejavu-core
   libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless xvfb
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "content/shapes/mesh_shapes.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/common/tags.hpp"
 #include "game/match/goal_script.hpp"
 
 namespace content::match {
@@ -134,6 +135,7 @@ void BuildGoal(engine::World& world, const MatchCore& core, float end) {
     volume.size = {2.0f * kW, kH, kD + kGiveBack - kGoalStart};
     volume.isTrigger = true;
     volume.isStatic = true;
+    volume.triggerTags = {touchline::tags::kBall};
     auto& counter = inside.AddComponent<touchline::Goal_Script>();
     counter._audioSource = &inside.AddComponent<engine::AudioSource>();
     counter.goalKeeper = end > 0.0f ? core.awayKeeper : core.homeKeeper;

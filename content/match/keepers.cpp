@@ -42,6 +42,7 @@ void AddDiveTrigger(engine::World& world, touchline::GoalKeeper_Script& keeper, 
     box.size = size;
     box.isTrigger = true;
     box.isStatic = true;
+    box.triggerTags = {tags::kBall};  // a dive answers the ball alone
     o.AddComponent<Trigger>().goalKeeper = &keeper;
 }
 

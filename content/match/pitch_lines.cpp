@@ -23,6 +23,8 @@ constexpr float kOverTheLine = 2.0f * tuning::kBallRadius;
 constexpr float kTriggerThickness = 8.0f;
 constexpr float kGoalKickSpotOut = 5.5f;  // the goal-area line
 constexpr float kGoalKickSpotAcross = 4.0f;
+// A line reacts to the ball going out and to a field player straying over it.
+const std::vector<std::string> kLineCrossers = {tags::kBall, tags::kHomePlayer, tags::kAwayPlayer};
 
 engine::BoxCollider& AddStaticTrigger(engine::GameObject& o, Vec3 centre, Vec3 size) {
     o.transform().SetPosition(centre);
@@ -56,7 +58,8 @@ void BuildTouchlines(engine::World& world) {
         engine::GameObject& o = world.CreateObject(side < 0.0f ? "Touchline Left" : "Touchline Right");
         const float x = side * (pitch::kHalfWidth + kOverTheLine + kTriggerThickness * 0.5f);
         AddStaticTrigger(o, {x, pitch::kPitchHeight + kTriggerHeight * 0.5f, 0.0f},
-                         {kTriggerThickness, kTriggerHeight, length});
+                         {kTriggerThickness, kTriggerHeight, length})
+            .triggerTags = kLineCrossers;
         o.AddComponent<touchline::Banda_Script>().direction_saque = {-side, 0.0f, 0.0f};
     }
 }
@@ -78,10 +81,12 @@ void BuildEnd(engine::World& world, const MatchCore& core, float end) {
              {kGoalKickSpotAcross, ballY, 0.0f});
 
     engine::GameObject& penaltyArea = world.CreateObject(label + " Penalty Area");
+    // The area only sends a keeper who leaves it back: the field players in it need no overlap work.
     AddStaticTrigger(
         penaltyArea,
         {0.0f, pitch::kPitchHeight + kTriggerHeight * 0.5f, line - end * pitch::kPenaltyAreaDepth * 0.5f},
-        {2.0f * pitch::kPenaltyAreaHalfWidth, kTriggerHeight, pitch::kPenaltyAreaDepth});
+        {2.0f * pitch::kPenaltyAreaHalfWidth, kTriggerHeight, pitch::kPenaltyAreaDepth})
+        .triggerTags = {tags::kHomeKeeper, tags::kAwayKeeper};
     penaltyArea.AddComponent<touchline::Area_Script>();
 
     // The players gather for a corner between the goal area and the penalty spot.
@@ -96,7 +101,8 @@ void BuildEnd(engine::World& world, const MatchCore& core, float end) {
     AddStaticTrigger(goalLine,
                      {0.0f, pitch::kPitchHeight + kTriggerHeight * 0.5f,
                       line + end * (kOverTheLine + kTriggerThickness * 0.5f)},
-                     {width, kTriggerHeight, kTriggerThickness});
+                     {width, kTriggerHeight, kTriggerThickness})
+        .triggerTags = kLineCrossers;
     auto& corner = goalLine.AddComponent<touchline::Corner_Script>();
     corner.downPosition = &down;
     corner.upPosition = &up;

@@ -149,6 +149,7 @@ void Animation::Bind(AnimationState& state) {
     state.bound_ = true;
     const auto& tracks = state.clip_->tracks();
     state.bones_.assign(tracks.size(), nullptr);
+    state.keyCursors_.assign(tracks.size(), 0);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (Transform* bone = transform().Find(tracks[i].bone)) {
             state.bones_[i] = &bone->gameObject();
@@ -165,7 +166,7 @@ void Animation::Pose(AnimationState& state, float time) {
     for (std::size_t i = 0; i < state.bones_.size(); ++i) {
         GameObject* bone = state.bones_[i].get();
         if (bone == nullptr) continue;  // missing, or destroyed since
-        const BonePose pose = clip.Sample(i, time);
+        const BonePose pose = clip.Sample(i, time, state.keyCursors_[i]);
         Transform& t = bone->transform();
         t.SetLocalRotation(pose.rotation);
         if (pose.hasPosition) t.SetLocalPosition(pose.position);

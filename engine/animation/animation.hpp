@@ -55,7 +55,8 @@ private:
     friend class Animation;
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
-    std::vector<Ref<GameObject>> bones_;  // one per track, found on the first pose; empty if missing
+    std::vector<Ref<GameObject>> bones_;   // one per track, found on the first pose; empty if missing
+    std::vector<std::size_t> keyCursors_;  // one per track: where its last sample found its keys
     bool bound_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -146,24 +147,75 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJsonFile(const std::stri
     return clip;
 }
 
-BonePose AnimationClip::Sample(std::size_t index, float time) const {
-    const BoneTrack& t = tracks_[index];
-    // The first key after `time`; the pose lies between it and the one before.
-    const auto next = std::upper_bound(t.times.begin(), t.times.end(), time);
-    std::size_t a = 0;
-    std::size_t b = 0;
-    float f = 0.0f;
-    if (next == t.times.end()) {
-        a = b = t.times.size() - 1;
-    } else if (next != t.times.begin()) {
-        b = static_cast<std::size_t>(next - t.times.begin());
-        a = b - 1;
-        f = (time - t.times[a]) / (t.times[b] - t.times[a]);  // times[a] <= time < times[b]
+AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap, std::vector<BoneTrack> tracks)
+    : name_(std::move(name)), length_(length), wrap_(wrap), tracks_(std::move(tracks)) {
+    spans_.resize(tracks_.size());
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const std::vector<Quat>& keys = tracks_[i].rotations;
+        for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+            Span span;
+            span.to = keys[k + 1];
+            float cosTheta = glm::dot(keys[k], keys[k + 1]);
+            if (cosTheta < 0.0f) {
+                span.to = -keys[k + 1];
+                cosTheta = -cosTheta;
+            }
+            span.linear = cosTheta > 1.0f - glm::epsilon<float>();
+            if (!span.linear) {
+                span.angle = std::acos(cosTheta);
+                span.sinAngle = std::sin(span.angle);
+            }
+            spans_[i].push_back(span);
+        }
     }
+}
+
+BonePose AnimationClip::Sample(std::size_t index, float time) const {
+    const std::vector<float>& times = tracks_[index].times;
+    const auto next = std::upper_bound(times.begin(), times.end(), time);
+    return Between(index, static_cast<std::size_t>(next - times.begin()), time);
+}
+
+BonePose AnimationClip::Sample(std::size_t index, float time, std::size_t& cursor) const {
+    const std::vector<float>& times = tracks_[index].times;
+    std::size_t next = std::min(cursor, times.size());
+    if (std::isnan(time) || (next > 0 && !(times[next - 1] <= time))) {
+        // Gone back (a loop came round, a clip started again): search from the start.
+        next = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    } else {
+        while (next < times.size() && times[next] <= time) ++next;
+    }
+    cursor = next;
+    return Between(index, next, time);
+}
+
+// `next` is the first key after `time`; the pose lies between it and the one before.
+BonePose AnimationClip::Between(std::size_t index, std::size_t next, float time) const {
+    const BoneTrack& t = tracks_[index];
     BonePose pose;
-    pose.rotation = Slerp(t.rotations[a], t.rotations[b], f);
+    if (next == t.times.size() || next == 0) {
+        const std::size_t only = next == 0 ? 0 : next - 1;
+        pose.rotation = Slerp(t.rotations[only], t.rotations[only], 0.0f);
+        if (!t.positions.empty()) {
+            pose.position = Lerp(t.positions[only], t.positions[only], 0.0f);
+            pose.hasPosition = true;
+        }
+        return pose;
+    }
+    const std::size_t a = next - 1;
+    const float f =
+        Clamp01((time - t.times[a]) / (t.times[next] - t.times[a]));  // times[a] <= time < times[next]
+    const Quat& x = t.rotations[a];
+    const Span& span = spans_[index][a];
+    if (span.linear) {
+        pose.rotation = Quat(glm::mix(x.w, span.to.w, f), glm::mix(x.x, span.to.x, f),
+                             glm::mix(x.y, span.to.y, f), glm::mix(x.z, span.to.z, f));
+    } else {
+        pose.rotation =
+            (std::sin((1.0f - f) * span.angle) * x + std::sin(f * span.angle) * span.to) / span.sinAngle;
+    }
     if (!t.positions.empty()) {
-        pose.position = Lerp(t.positions[a], t.positions[b], f);
+        pose.position = Lerp(t.positions[a], t.positions[next], f);
         pose.hasPosition = true;
     }
     return pose;

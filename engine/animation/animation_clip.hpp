@@ -61,15 +61,28 @@ public:
     // Track `index` at `time` seconds: rotation slerped and position lerped between the two keys
     // around it; before the first key or after the last, that key.
     BonePose Sample(std::size_t index, float time) const;
+    // The same, searching the keys from `cursor` (where the last sample of this track by the same
+    // caller ended), which a clip played forward finds at once; `cursor` is moved on.
+    BonePose Sample(std::size_t index, float time, std::size_t& cursor) const;
 
 private:
-    AnimationClip(std::string name, float length, WrapMode wrap, std::vector<BoneTrack> tracks)
-        : name_(std::move(name)), length_(length), wrap_(wrap), tracks_(std::move(tracks)) {}
+    // What a slerp between two neighbouring keys needs that depends on the keys alone, worked out
+    // once, with the very operations of glm::slerp, so that a sample is bit for bit the same.
+    struct Span {
+        Quat to;  // the later key, negated when that is the shorter way round
+        float angle = 0.0f;
+        float sinAngle = 0.0f;
+        bool linear = false;  // keys so close that glm mixes them instead
+    };
+
+    AnimationClip(std::string name, float length, WrapMode wrap, std::vector<BoneTrack> tracks);
+    BonePose Between(std::size_t index, std::size_t next, float time) const;
 
     std::string name_;
     float length_;
     WrapMode wrap_;
     std::vector<BoneTrack> tracks_;
+    std::vector<std::vector<Span>> spans_;  // per track, one per pair of neighbouring keys
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_.Register(*c);
     c->Awake();
     if (c->isActiveAndEnabled()) c->OnEnable();

@@ -1,5 +1,6 @@
 #pragma once
 // A named, tagged object in a scene: a transform and the components attached to it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,6 +61,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added or destroyed, so what was looked up among them can
+    // be kept until then.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
     bool destroyed() const { return destroyed_; }
 
 private:
@@ -77,6 +81,7 @@ private:
     bool keepOnLoad_ = false;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, in the game's frame.
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -23,18 +24,11 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& p) {
-        localPosition_ = p;
-        MarkDirty();
-    }
-    void SetLocalRotation(const Quat& q) {
-        localRotation_ = glm::normalize(q);
-        MarkDirty();
-    }
-    void SetLocalScale(const Vec3& s) {
-        localScale_ = s;
-        MarkDirty();
-    }
+    // Setting what is already there (a held pose, a player standing still) leaves the world
+    // values below as they are.
+    void SetLocalPosition(const Vec3& p) { Set(localPosition_, p); }
+    void SetLocalRotation(const Quat& q) { Set(localRotation_, glm::normalize(q)); }
+    void SetLocalScale(const Vec3& s) { Set(localScale_, s); }
     Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
@@ -86,6 +80,13 @@ private:
         return world_;
     }
     void Recompute() const;
+    // Compares bits, not values: -0 and +0 differ, so nothing downstream can tell a skipped write.
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        MarkDirty();
+    }
     // A changed transform makes its whole subtree stale. A stale node's descendants are always
     // stale too, so the walk stops at the first one it finds already marked.
     void MarkDirty();

@@ -82,6 +82,7 @@ void World::MarkDestroyed(Component& c) {
     if (c.isActiveAndEnabled()) c.OnDisable();
     c.OnDestroy();
     c.destroyed_ = true;
+    ++c.owner_->componentsVersion_;
     routines_->StopAll(c);
     handles_.Release(c.handleId_);
     anyDestroyed_ = true;

@@ -6,6 +6,9 @@
 // size, axis or flag rebuilds the shape). Disabling the component, or deactivating its object,
 // takes the collider out of the world: no contacts, no triggers, and every trigger pair it was in
 // gets its exit callback, so game state never stays stuck "inside".
+#include <string>
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
@@ -53,6 +56,11 @@ public:
     // never reported against other static colliders.
     bool isStatic = false;
     PhysicMaterial material;
+    // For a trigger: the tags of the objects it reacts to (the ball, say). It then meets no other
+    // collider at all, so neither side hears of those, and the physics spends nothing on them.
+    // Empty: it meets every solid collider. A tag is read when two colliders first come near
+    // each other.
+    std::vector<std::string> triggerTags;
 
     void Awake() override;
 

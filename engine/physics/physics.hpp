@@ -7,7 +7,8 @@
 //
 // Who meets whom: a dynamic body touches everything solid; colliders without a body (player
 // capsules) pass through each other and through static geometry; a trigger reports every solid
-// collider inside it, except that two static colliders never report each other.
+// collider inside it, except that two static colliders never report each other, and that a
+// trigger naming tags (Collider::triggerTags) reports only the objects that carry one of them.
 //
 // Callbacks, after each step:
 //   OnTriggerEnter on the first step a solid collider overlaps a trigger, OnTriggerStay on each

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/physics/trigger_filter.hpp"
 
 namespace engine {
 
@@ -89,20 +90,6 @@ float InnerRadius(const ScaledShape& s) {
     return s.size.x;
 }
 
-// The collider a Rigidbody drives: the first enabled solid one on its object.
-Rigidbody* DrivingBody(const Collider& c) {
-    if (c.isTrigger) return nullptr;
-    Rigidbody* rb = c.attachedRigidbody();
-    if (rb == nullptr) return nullptr;
-    for (const auto& comp : c.gameObject().components()) {
-        const auto* other = dynamic_cast<const Collider*>(comp.get());
-        if (other != nullptr && other->isActiveAndEnabled() && !other->isTrigger) {
-            return other == &c ? rb : nullptr;
-        }
-    }
-    return nullptr;
-}
-
 BodyConfig Describe(const Collider& c, const Rigidbody* rb) {
     BodyConfig config;
     config.shape = c.scaledShape();
@@ -120,6 +107,7 @@ BodyConfig Describe(const Collider& c, const Rigidbody* rb) {
 }  // namespace
 
 PhysicsScene::PhysicsScene() {
+    dispatcher_.setNearCallback(&TriggerFilteredNearCallback);
     world_.setGravity(ToBt(kGravity));
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
@@ -153,10 +141,13 @@ void PhysicsScene::Sync(BodyEntry& e, float dt) {
         RemoveFromWorld(e);
         return;
     }
-    Rigidbody* rb = DrivingBody(c);
+    Rigidbody* rb = DrivingBody(e);
     e.rigidbody = rb;
     const BodyConfig wanted = Describe(c, rb);
-    if (!e.body || !(wanted == e.config)) Rebuild(e, wanted);
+    if (!e.body || !(wanted == e.config) || c.triggerTags != e.triggerTags) {
+        e.triggerTags = c.triggerTags;
+        Rebuild(e, wanted);
+    }
 
     const bool entering = !e.inWorld;
     const Transform& t = c.transform();
@@ -183,6 +174,26 @@ void PhysicsScene::Sync(BodyEntry& e, float dt) {
     } else {
         e.stepVelocity = Vec3(0.0f);
     }
+}
+
+// The collider a Rigidbody drives: the first enabled solid one on its object.
+Rigidbody* PhysicsScene::DrivingBody(BodyEntry& e) {
+    const Collider& c = *e.collider;
+    const GameObject& object = c.gameObject();
+    if (!e.componentsKnown || e.componentsVersion != object.componentsVersion()) {
+        e.componentsKnown = true;
+        e.componentsVersion = object.componentsVersion();
+        e.attached = c.attachedRigidbody();
+        e.siblings.clear();
+        for (const auto& comp : object.components()) {
+            if (const auto* other = dynamic_cast<const Collider*>(comp.get())) e.siblings.push_back(other);
+        }
+    }
+    if (c.isTrigger || e.attached == nullptr) return nullptr;
+    for (const Collider* other : e.siblings) {
+        if (other->isActiveAndEnabled() && !other->isTrigger) return other == &c ? e.attached : nullptr;
+    }
+    return nullptr;
 }
 
 void PhysicsScene::Rebuild(BodyEntry& e, const BodyConfig& config) {
@@ -221,10 +232,14 @@ void PhysicsScene::Rebuild(BodyEntry& e, const BodyConfig& config) {
 
 void PhysicsScene::Place(BodyEntry& e) {
     const Collider& c = *e.collider;
-    btTransform pose(ToBt(c.transform().rotation()), ToBt(c.worldCenter()));
+    const btTransform pose(ToBt(c.transform().rotation()), ToBt(c.worldCenter()));
+    // A follower still where it was placed keeps its box (a step never moves one by itself).
+    const bool follows = e.config.kind == BodyKind::Follower || e.config.kind == BodyKind::Kinematic;
+    if (follows && e.inWorld && pose == e.placed && pose == e.body->getWorldTransform()) return;
     // Both poses alike: a follower jumps to its object with no velocity of its own.
     e.body->setWorldTransform(pose);
     e.body->setInterpolationWorldTransform(pose);
+    e.placed = pose;
     if (e.inWorld) world_.updateSingleAabb(e.body.get());
 }
 

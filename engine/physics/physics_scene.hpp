@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/assert.hpp"
@@ -52,7 +53,13 @@ struct BodyEntry {
     Ref<Collider> collider;
     std::uint32_t serial = 0;  // registration order, to sort events alike in every run
     BodyConfig config;
-    Ref<Rigidbody> rigidbody;  // set while this collider is a Rigidbody's shape
+    std::vector<std::string> triggerTags;  // the collider's, as the body was last built
+    Ref<Rigidbody> rigidbody;              // set while this collider is a Rigidbody's shape
+    // The object's Rigidbody and colliders, looked up again only when its components change.
+    std::uint32_t componentsVersion = 0;
+    bool componentsKnown = false;
+    Rigidbody* attached = nullptr;
+    std::vector<const Collider*> siblings;  // every collider on the object, in component order
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
@@ -60,6 +67,8 @@ struct BodyEntry {
     Vec3 writtenPosition{0.0f};
     Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 stepVelocity{0.0f};  // linear velocity as the step began
+    // Where the body was last placed, so a collider that stayed put costs no broadphase update.
+    btTransform placed = btTransform::getIdentity();
 
     bool dynamic() const { return inWorld && config.kind == BodyKind::Dynamic; }
 };
@@ -89,6 +98,7 @@ public:
 
 private:
     void Sync(BodyEntry& entry, float dt);
+    Rigidbody* DrivingBody(BodyEntry& entry);
     void Rebuild(BodyEntry& entry, const BodyConfig& config);
     void Place(BodyEntry& entry);
     void AddToWorld(BodyEntry& entry);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/cli.hpp"
@@ -99,6 +100,38 @@ TEST(OutputPath, AProblemIsFoundBeforeTheWorkAndNamed) {
     std::getline(in, text);
     EXPECT_EQ(text, "old picture") << "nor spoils one that was there";
     fs::remove_all(root);
+}
+
+TEST(CommandLine, PlayTakesARenderScaleFromAQuarterToOne) {
+    struct PlayCase {
+        std::vector<const char*> args;
+        bool valid;
+        float renderScale;
+    };
+    const PlayCase cases[] = {
+        {{}, true, 1.0f},
+        {{"--render-scale", "0.5"}, true, 0.5f},
+        {{"play", "--render-scale", "0.25"}, true, 0.25f},
+        {{"--render-scale", "1"}, true, 1.0f},
+        {{"--render-scale", "0.2"}, false, 0.0f},
+        {{"--render-scale", "1.5"}, false, 0.0f},
+        {{"--render-scale", "half"}, false, 0.0f},
+        {{"--render-scale"}, false, 0.0f},
+    };
+    for (const PlayCase& c : cases) {
+        std::string line;
+        for (const char* a : c.args) line += std::string(a) + " ";
+        SCOPED_TRACE(line);
+        const app::ParseResult parsed = Parse(c.args);
+        ASSERT_EQ(parsed.command.has_value(), c.valid) << parsed.error;
+        if (!c.valid) {
+            EXPECT_NE(parsed.error.find("--render-scale"), std::string::npos);
+            continue;
+        }
+        const auto* play = std::get_if<app::PlayCommand>(&*parsed.command);
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->renderScale, c.renderScale);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,26 @@ TEST_P(DecalTest, ALineOnTheGrassShowsAlongItsLength) {
     }
 }
 
+TEST_F(BackendTest, AFarLineNarrowerThanAPixelStaysWhole) {
+    // Eight centimetres wide, seen from 1.2 m up over 30 to 90 m: far less than a pixel across,
+    // so the sampled triangles alone would leave gaps. Within a pixel of where it lies, it shows.
+    AddMesh("grass", Flat(100, 100), {0, 0, 60}, {0.2f, 0.6f, 0.2f, 1});
+    AddMesh("line", Flat(30, 0.04f), {0, 0, 60}, {1, 1, 1, 1});
+    AddMesh("far line", Flat(30, 0.04f), {0, 0, 85}, {1, 1, 1, 1});
+    Camera& camera = AddCamera({0, 1.2f, 0}, {0, 0, 60});
+    const Picture picture = Render("far_line.png");
+    ASSERT_TRUE(picture.loaded());
+    for (const float z : {60.0f, 85.0f}) {
+        for (float x = -12.0f; x <= 12.0f; x += 0.75f) {
+            const Vec3 p = camera.WorldToScreenPoint({x, 0, z});
+            bool shown = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                shown = shown || IsWhite(picture.AtScreenPoint(p + Vec3(0, dy, 0)));
+            EXPECT_TRUE(shown) << "x = " << x << ", z = " << z;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, DecalTest,
                          ::testing::Values(DecalCase{"LineMadeFirst", true},
                                            DecalCase{"GrassMadeFirst", false}),

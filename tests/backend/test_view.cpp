@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/backend/sdl_gles/scene_painter.hpp"
+#include "engine/backend/sdl_gles/scene_target.hpp"
 #include "engine/backend/sdl_gles/view_frustum.hpp"
+#include "engine/backend/sdl_gles/window_backend.hpp"
 #include "tests/backend/backend_fixture.hpp"
 
 namespace engine::backend_test {
@@ -59,6 +61,52 @@ INSTANTIATE_TEST_SUITE_P(Cameras, SceneSideTest,
                          ::testing::Values(SideCase{"FromFront", {0, 1.6f, 0}, true},
                                            SideCase{"FromBehind", {0, 1.6f, 8}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoftwareRendererTest, MesasCpuRenderersAreToldFromGpus) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (swrast)", true},
+        {"Mali-G78", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.renderer);
+        EXPECT_EQ(IsSoftwareRenderer(c.renderer), c.software);
+    }
+}
+
+TEST_F(BackendTest, AViewDrawnAtAFractionOfTheWindowStillFillsIt) {
+    // A red box before a blue wall, at full scale and drawn at half the size and scaled up: the
+    // box and the wall stay where they are, out to the window's far corner.
+    AddMesh("wall", Box({20, 20, 0.1f}), {0, 0, 10}, {0.1f, 0.1f, 0.9f, 1});
+    AddMesh("red", Box(Vec3(0.5f)), {0, 0, 4}, {0.9f, 0.1f, 0.1f, 1});
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 4});
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        WindowOptions options = WindowOptions::Hidden(kWidth, kHeight, dir_.string());
+        options.renderScale = scale;
+        WindowBackend backend(world_, options);
+        EXPECT_EQ(backend.renderer().target().renderScale(), scale);
+        backend.PumpEvents();
+        backend.renderer().CaptureNextFrame();
+        backend.Frame(1.0f / 60.0f);
+        ASSERT_TRUE(backend.renderer().captureSucceeded());
+        const RgbaImage& frame = backend.renderer().capturedFrame();
+        const auto at = [&](int x, int y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * frame.width + x) * 4;
+            return Rgb{frame.pixels[i], frame.pixels[i + 1], frame.pixels[i + 2]};
+        };
+        const Vec3 box = camera.WorldToScreenPoint({0, 0, 4});
+        EXPECT_TRUE(IsRed(at(static_cast<int>(box.x), kHeight - 1 - static_cast<int>(box.y))));
+        EXPECT_TRUE(IsBlue(at(2, 2)));
+        EXPECT_TRUE(IsBlue(at(kWidth - 3, kHeight - 3)));
+    }
+}
 
 TEST(ViewProjectionTest, AgreesWithTheCameraOnScreenPoints) {
     World world;

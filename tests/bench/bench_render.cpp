@@ -4,6 +4,9 @@
 // per pixel (4 as the game runs, 0 for none). One run is 600 frames after the first; beside
 // Google Benchmark's own time it reports:
 //   frame_median_ms, frame_p99_ms  a whole frame, from the input to the finished picture
+//   frame_max_ms                   the slowest frame after the first (a hitch a player sees)
+//   process_cpu_ms                 CPU a frame costs over all the process's threads (the
+//                                  software renderer's workers too), averaged over the run
 //   fps_at_median                  frames a second at the median frame time
 //   logic_cpu_ms                   main-thread CPU a frame spends in the world's frame outside
 //                                  the two draw calls (input, physics, the game's components)
@@ -48,6 +51,12 @@ constexpr std::uint32_t kSeed = 1;
 double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -108,6 +117,7 @@ void BM_MatchFrames1280x720(benchmark::State& state) {
         timed.TakeCpuSeconds();
 
         std::vector<double> frameMs, logicMs, drawMs;
+        const double processCpuStart = ProcessCpuSeconds();
         for (int i = 0; i < kFrames; ++i) {
             const auto frameStart = std::chrono::steady_clock::now();
             const double cpuStart = ThreadCpuSeconds();
@@ -120,11 +130,14 @@ void BM_MatchFrames1280x720(benchmark::State& state) {
             drawMs.push_back(drawCpu * 1e3);
             logicMs.push_back((frameCpu - drawCpu) * 1e3);
         }
+        const double processCpuMs = (ProcessCpuSeconds() - processCpuStart) * 1e3 / kFrames;
         world.SetRenderer(&backend.renderer());
 
         const double median = Percentile(frameMs, 0.5);
         state.counters["frame_median_ms"] = median;
         state.counters["frame_p99_ms"] = Percentile(frameMs, 0.99);
+        state.counters["frame_max_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+        state.counters["process_cpu_ms"] = processCpuMs;
         state.counters["fps_at_median"] = 1000.0 / median;
         state.counters["logic_cpu_ms"] = Percentile(logicMs, 0.5);
         state.counters["draw_cpu_ms"] = Percentile(drawMs, 0.5);

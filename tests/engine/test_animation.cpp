@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +324,36 @@ TEST(AnimationClip, SampleBetweenKeysSlerpsAlongTheShortWay) {
         SCOPED_TRACE(c.time);
         EXPECT_LT(OffYaw(clip->Sample(0, c.time).rotation, c.degrees), 0.01f);
         EXPECT_FALSE(clip->Sample(0, c.time).hasPosition);
+    }
+}
+
+TEST(AnimationClip, SampleKeepsToGlmSlerpBitForBitWhereverItsSearchStarts) {
+    // Two keys at one time, keys too close for a slerp (glm mixes them), a turn past 180 degrees;
+    // times played forward, then jumping back, then before and after every key.
+    BoneTrack track =
+        YawTrack("hips", {0.0f, 0.25f, 0.25f, 1.0f, 1.5f, 3.0f}, {0, 30, 45, 45.0001f, 170, 200});
+    track.positions = {Vec3(0), Vec3(1), Vec3(2), Vec3(3), Vec3(4), Vec3(5)};
+    const auto clip = MakeClip("turn", 3.0f, WrapMode::Loop, {track});
+    ASSERT_TRUE(clip);
+    std::vector<float> times;
+    for (int i = -3; i < 200; ++i) times.push_back(static_cast<float>(i) / 60.0f);
+    for (float t : {2.9f, 0.1f, 0.25f, 0.2499f, 5.0f, 1.0f, -2.0f, 1.5f}) times.push_back(t);
+    std::size_t cursor = 0;
+    for (const float time : times) {
+        SCOPED_TRACE(time);
+        // The pose straight from glm, between the keys around `time`.
+        const auto next =
+            std::upper_bound(track.times.begin(), track.times.end(), time) - track.times.begin();
+        const std::size_t b = std::min<std::size_t>(static_cast<std::size_t>(next), track.times.size() - 1);
+        const std::size_t a = next == 0 ? 0 : static_cast<std::size_t>(next) - 1;
+        const float f = a == b ? 0.0f : (time - track.times[a]) / (track.times[b] - track.times[a]);
+        const Quat expected = glm::slerp(track.rotations[a], track.rotations[b], f);
+        for (const BonePose& pose : {clip->Sample(0, time), clip->Sample(0, time, cursor)}) {
+            EXPECT_EQ(std::memcmp(&pose.rotation, &expected, sizeof(Quat)), 0)
+                << pose.rotation.w << " " << pose.rotation.y << " against " << expected.w << " "
+                << expected.y;
+            EXPECT_EQ(pose.position, track.positions[a] + (track.positions[b] - track.positions[a]) * f);
+        }
     }
 }
 

@@ -139,6 +139,23 @@ TEST_F(PhysicsTest, DestroyedColliderReadsEmptyAndLeavesTheSimulation) {
     EXPECT_GT(ball->transform().position().x, 4.0f);
 }
 
+TEST_F(PhysicsTest, ABodyAddedOrDestroyedLaterTakesOverOrLetsGoOfItsCollider) {
+    // A collider first placed as scene geometry falls once a Rigidbody joins it, and stays where
+    // it is once that body goes.
+    GameObject& crate = world.CreateObject("crate");
+    crate.transform().SetPosition({5, 3, 0});
+    crate.AddComponent<BoxCollider>().size = Vec3(1.0f);
+    Steps(10);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, 3.0f);
+    auto& crateBody = crate.AddComponent<Rigidbody>();
+    Steps(10);
+    const float fallen = crate.transform().position().y;
+    EXPECT_LT(fallen, 2.9f);
+    world.Destroy(crateBody);
+    Steps(10);
+    EXPECT_FLOAT_EQ(crate.transform().position().y, fallen);
+}
+
 TEST_F(PhysicsTest, BoundsFollowScaleTurnAndCentre) {
     GameObject& o = world.CreateObject("area");
     o.transform().SetPosition({3, 1, -2});

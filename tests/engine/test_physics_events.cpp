@@ -114,6 +114,61 @@ TEST(PhysicsTriggers, ReportEverySolidColliderButStaticPairsAndOtherTriggers) {
     }
 }
 
+struct TaggedTriggerCase {
+    const char* name;
+    std::vector<std::string> triggerTags;
+    const char* capsuleTag;
+    bool capsuleMet;
+    bool ballMet;
+};
+
+TEST(PhysicsTriggers, ATriggerNamingTagsMeetsOnlyObjectsWithOneOfThem) {
+    const TaggedTriggerCase cases[] = {
+        {"no tags: everything", {}, "keeper", true, true},
+        {"the ball only", {"ball"}, "keeper", false, true},
+        {"keepers only", {"keeper"}, "keeper", true, false},
+        {"either", {"keeper", "ball"}, "keeper", true, true},
+        {"neither", {"keeper", "ball"}, "player", false, true},
+    };
+    for (const TaggedTriggerCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Pitch p;
+        p.ball->SetTag("ball");
+        GameObject& area = p.Box("area", {0, 1.1f, 0}, {6, 2, 6}, true, true);
+        area.GetComponent<BoxCollider>()->triggerTags = tc.triggerTags;
+        auto& areaLog = area.AddComponent<Recorder>();
+        GameObject& capsule = p.Capsule("capsule", {1, 0, 0});
+        capsule.SetTag(tc.capsuleTag);
+        auto& capsuleLog = capsule.AddComponent<Recorder>();
+        p.Steps(3);
+        // Walked out: a pair that was met must also end.
+        capsule.transform().SetPosition({20, 1, 0});
+        p.Steps(1);
+        EXPECT_EQ(areaLog.Count("enter capsule"), tc.capsuleMet ? 1 : 0);
+        EXPECT_EQ(areaLog.Count("exit capsule"), tc.capsuleMet ? 1 : 0);
+        EXPECT_EQ(capsuleLog.Count("enter area"), tc.capsuleMet ? 1 : 0);
+        EXPECT_EQ(areaLog.Count("enter ball"), tc.ballMet ? 1 : 0);
+        EXPECT_EQ(areaLog.Count("stay ball"), tc.ballMet ? 3 : 0);
+        EXPECT_EQ(p.ballLog->Count("enter area"), tc.ballMet ? 1 : 0);
+    }
+}
+
+TEST_F(PhysicsTest, ATriggerIgnoringAPlayerLeavesTheBallsContactsAlone) {
+    // The capsule that the trigger ignores still stops the ball, and both hear of the contact.
+    Float();
+    ball->SetTag("ball");
+    ball->transform().SetPosition({0, 1, 0});
+    GameObject& area = Box("area", {1, 1.1f, 0}, {6, 2, 6}, true, true);
+    area.GetComponent<BoxCollider>()->triggerTags = {"ball"};
+    GameObject& capsule = Capsule("capsule", {kBallRadius + 1.3f, 0, 0});
+    auto& capsuleLog = capsule.AddComponent<Recorder>();
+    body->SetVelocity({3, 0, 0});
+    Steps(30);
+    EXPECT_LT(ball->transform().position().x, 1.0f + 1e-3f);
+    EXPECT_GT(capsuleLog.Count("contact ball"), 0);
+    EXPECT_EQ(capsuleLog.Count("enter area"), 0);
+}
+
 TEST_F(PhysicsTest, BallPushedOnACapsuleReportsContactOnBothEveryStep) {
     Float();
     ball->transform().SetPosition({0, 1, 0});

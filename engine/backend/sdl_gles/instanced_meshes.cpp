@@ -83,3 +83,19 @@ void InstancedMeshes::Draw(std::size_t first, std::size_t end) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void InstancedMeshes::DrawThinEdges(std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+        const Call& call = calls_[i];
+        if (call.mesh->edgeCount == 0) continue;
+        glBindVertexArray(call.mesh->vertexArray);
+        PointAtInstances(call.first);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, call.mesh->edgeBuffer);
+        glDrawElementsInstanced(GL_LINES, call.mesh->edgeCount, GL_UNSIGNED_INT, nullptr, call.count);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, call.mesh->indexBuffer);
+    }
+}
+
+}  // namespace engine

@@ -38,6 +38,9 @@ public:
     // Issues calls [first, end) with the mesh program in use. Each decal rank is pulled towards
     // the camera by its own polygon offset.
     void Draw(std::size_t first, std::size_t end);
+    // Draws the thin triangles' edges (GpuMesh::edgeBuffer) of calls [first, end) as lines,
+    // which cover at least a pixel across, however far away.
+    void DrawThinEdges(std::size_t first, std::size_t end);
 
 private:
     struct Call {

@@ -21,6 +21,23 @@ void SetAttribute(GLuint location, GLint components, std::size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
+// Two indices an edge, for every triangle whose height over its longest side is below `thin`.
+std::vector<std::uint32_t> ThinEdges(const Mesh& mesh, std::size_t count, float thin) {
+    std::vector<std::uint32_t> edges;
+    const auto corner = [&](std::size_t i) {
+        return mesh.indices.empty() ? static_cast<std::uint32_t>(i) : mesh.indices[i];
+    };
+    for (std::size_t t = 0; t + 2 < count; t += 3) {
+        const std::uint32_t a = corner(t), b = corner(t + 1), c = corner(t + 2);
+        const Vec3 &pa = mesh.vertices[a], &pb = mesh.vertices[b], &pc = mesh.vertices[c];
+        const float longest = std::max({glm::length(pb - pa), glm::length(pc - pb), glm::length(pa - pc)});
+        const float twiceArea = glm::length(glm::cross(pb - pa, pc - pa));
+        if (longest <= 0.0f || twiceArea / longest >= thin) continue;
+        edges.insert(edges.end(), {a, b, b, c, c, a});
+    }
+    return edges;
+}
+
 }  // namespace
 
 MeshCache::~MeshCache() {
@@ -30,6 +47,7 @@ MeshCache::~MeshCache() {
 void MeshCache::Free(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.vertexBuffer);
     glDeleteBuffers(1, &gpu.indexBuffer);
+    glDeleteBuffers(1, &gpu.edgeBuffer);
     glDeleteVertexArrays(1, &gpu.vertexArray);
     gpu = {};
 }
@@ -96,6 +114,22 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 
     gpu.indexed = !mesh.indices.empty();
     gpu.count = static_cast<GLsizei>(gpu.indexed ? mesh.indices.size() - mesh.indices.size() % 3 : n - n % 3);
+
+    // Only flat meshes: painted lines break up far away, while a body's thin parts stand up and
+    // face the camera.
+    const bool flat = gpu.boundsMax.y - gpu.boundsMin.y < kFlatHeight;
+    const std::vector<std::uint32_t> edges =
+        flat ? ThinEdges(mesh, static_cast<std::size_t>(gpu.count), kThinTriangle)
+             : std::vector<std::uint32_t>{};
+    gpu.edgeCount = static_cast<GLsizei>(edges.size());
+    if (!edges.empty()) {
+        if (gpu.edgeBuffer == 0) glGenBuffers(1, &gpu.edgeBuffer);
+        // Not through the vertex array, whose index buffer stays the triangles'.
+        glBindBuffer(GL_COPY_WRITE_BUFFER, gpu.edgeBuffer);
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(edges.size() * sizeof(std::uint32_t)),
+                     edges.data(), GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    }
 }
 
 }  // namespace engine

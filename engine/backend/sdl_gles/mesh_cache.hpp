@@ -23,10 +23,16 @@ struct GpuMesh {
     Vec3 boundsMin{0.0f};  // local space
     Vec3 boundsMax{0.0f};
     bool translucentVertices = false;  // some vertex colour has alpha below 1
+    // The edges of a flat mesh's triangles narrower than kThinTriangle (a painted line), for
+    // drawing as lines where no multisampling keeps sub-pixel triangles from breaking up.
+    GLuint edgeBuffer = 0;
+    GLsizei edgeCount = 0;  // indices, two an edge
 };
 
 class MeshCache {
 public:
+    static constexpr float kThinTriangle = 0.25f;  // in the mesh's own units
+    static constexpr float kFlatHeight = 0.001f;
     explicit MeshCache(Log& log) : log_(log) {}
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "engine/backend/sdl_gles/gui_painter.hpp"
@@ -16,20 +17,50 @@
 
 namespace engine {
 
-GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples)
+namespace {
+
+std::string GlText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text != nullptr ? text : "";
+}
+
+const char* Describe(SceneTarget::Smoothing smoothing) {
+    switch (smoothing) {
+        case SceneTarget::Smoothing::Multisample: return "multisampled";
+        case SceneTarget::Smoothing::None: break;
+    }
+    return "not smoothed";
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples,
+                           float renderScale)
     : window_(window),
       log_(log),
-      target_(std::make_unique<SceneTarget>(multisamples)),
+      target_(
+          std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlText(GL_RENDERER)), renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
-      gui_(std::make_unique<GuiPainter>(assetRoot, log)) {}
+      gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
+    char line[256];
+    std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window, edges %s",
+                  GlText(GL_RENDERER).c_str(), static_cast<double>(target_->renderScale()),
+                  Describe(target_->smoothing()));
+    log_.Info(line);
+}
 
-GlesRenderer::~GlesRenderer() = default;
+GlesRenderer::~GlesRenderer() {
+    // One line a run, for measuring the window from outside (scripts/measure-window.sh).
+    char line[128];
+    std::snprintf(line, sizeof line, "renderer: %ld frames presented, the slowest after the first %.1f ms",
+                  presented_, slowestFrameMs_);
+    log_.Info(line);
+}
 
 void GlesRenderer::DrawScene(World& world) {
-    const PixelSize size = window_.drawableSize();
-    const bool multisampled = target_->Bind(size);
-    scene_->Draw(world, size);
-    if (multisampled) target_->Resolve();
+    const PixelSize view = target_->Bind(window_.drawableSize());
+    scene_->Draw(world, view, target_->smoothing() == SceneTarget::Smoothing::None);
+    target_->Resolve();
 }
 
 void GlesRenderer::DrawGuiAndPresent(World& world) {
@@ -46,6 +77,17 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
+    CountPresent();
+}
+
+void GlesRenderer::CountPresent() {
+    const auto now = std::chrono::steady_clock::now();
+    if (presented_ > 0) {
+        slowestFrameMs_ =
+            std::max(slowestFrameMs_, std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+    }
+    lastPresent_ = now;
+    ++presented_;
 }
 
 void GlesRenderer::CaptureNextFrame(std::string pngPath) {

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's renderer on GL ES 3.0: the 3D scene, then the GUI over it, then the swap.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,9 @@ class Window;
 class GlesRenderer final : public Renderer {
 public:
     // Needs the window's context current. Throws std::runtime_error when a shader fails.
-    // `multisamples` as WindowOptions::multisamples.
-    GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples);
+    // `multisamples` and `renderScale` as in WindowOptions.
+    GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples,
+                 float renderScale = 1.0f);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -40,8 +42,14 @@ public:
     void Finish() const;
 
     const ScenePainter& scene() const { return *scene_; }
+    const SceneTarget& target() const { return *target_; }
+    // Frames presented so far, and the longest time between two of them after the first.
+    long framesPresented() const { return presented_; }
+    double slowestFrameMs() const { return slowestFrameMs_; }
 
 private:
+    void CountPresent();
+
     Window& window_;
     Log& log_;
     std::unique_ptr<SceneTarget> target_;
@@ -52,6 +60,9 @@ private:
     bool captured_ = false;
     std::string captureError_;
     RgbaImage frame_;
+    long presented_ = 0;
+    std::chrono::steady_clock::time_point lastPresent_;
+    double slowestFrameMs_ = 0.0;
 };
 
 }  // namespace engine

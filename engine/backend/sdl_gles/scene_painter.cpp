@@ -53,6 +53,7 @@ ScenePainter::ScenePainter(Log& log)
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment),
       meshes_(log) {
     uViewProjection_ = meshProgram_.Uniform("uViewProjection");
+    uDepthBias_ = meshProgram_.Uniform("uDepthBias");
     uShadowViewProjection_ = shadowProgram_.Uniform("uViewProjection");
     // The light never changes: a program keeps its uniforms.
     meshProgram_.Use();
@@ -119,19 +120,25 @@ void ScenePainter::Collect(World& world, const Vec3& eye) {
     }
 }
 
-// Opaque items in view share calls; translucent ones follow, one call each, back to front.
+// Opaque items in view share calls, nearest first so that what they hide is never shaded: the
+// solid meshes by distance, then the flat ones from the top rank down (a line before the stripe
+// under it, the stripes before the grass), which the polygon offsets still rank the same.
+// Translucent ones follow, one call each, back to front.
 void ScenePainter::BatchMeshes(const Mat4& viewProjection) {
     instanced_.Clear();
+    opaque_.clear();
     translucent_.clear();
     const ViewFrustum frustum(viewProjection);
     for (const Item& item : items_) {
         if (!frustum.MayShow(item.worldMin, item.worldMax)) continue;
-        if (item.translucent) {
-            translucent_.push_back(&item);
-        } else {
-            instanced_.Add(*item.mesh, item.decalRank, item.instance, true);
-        }
+        (item.translucent ? translucent_ : opaque_).push_back(&item);
     }
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
+        if (a->flat != b->flat) return !a->flat;
+        if (a->flat) return a->decalRank > b->decalRank;
+        return a->depth < b->depth;
+    });
+    for (const Item* item : opaque_) instanced_.Add(*item->mesh, item->decalRank, item->instance, true);
     std::stable_sort(translucent_.begin(), translucent_.end(),
                      [](const Item* a, const Item* b) { return a->depth > b->depth; });
     for (const Item* item : translucent_) instanced_.Add(*item->mesh, item->decalRank, item->instance, false);
@@ -184,7 +191,7 @@ void ScenePainter::DrawShadows(const Mat4& viewProjection) {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadows_.size()));
 }
 
-void ScenePainter::Draw(World& world, PixelSize viewport) {
+void ScenePainter::Draw(World& world, PixelSize viewport, bool outlineThinTriangles) {
     glViewport(0, 0, viewport.width, viewport.height);
     Camera* camera = Camera::Main(world);
     const bool haveCamera = camera != nullptr && camera->isActiveAndEnabled();
@@ -209,6 +216,11 @@ void ScenePainter::Draw(World& world, PixelSize viewport) {
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const std::size_t opaqueCalls = instanced_.callCount() - translucent_.size();
     instanced_.Draw(0, opaqueCalls);
+    if (outlineThinTriangles) {
+        glUniform1f(uDepthBias_, kOutlineDepthBias);
+        instanced_.DrawThinEdges(0, opaqueCalls);
+        glUniform1f(uDepthBias_, 0.0f);
+    }
 
     // Shadows and translucent meshes blend over what is there and leave the depth alone.
     glEnable(GL_BLEND);

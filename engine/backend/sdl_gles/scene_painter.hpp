@@ -11,8 +11,8 @@
 // then by area, largest first, and each rank is pulled a little towards the camera with a
 // polygon offset, so a line always wins over the grass under it.
 //
-// Opaque meshes that share a mesh and a rank are drawn with one instanced call; a mesh wholly
-// out of view is not drawn at all, though it still casts its shadow.
+// Opaque meshes that share a mesh and a rank are drawn with one instanced call, nearest first;
+// a mesh wholly out of view is not drawn at all, though it still casts its shadow.
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -48,7 +48,10 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    void Draw(World& world, PixelSize viewport);
+    // `outlineThinTriangles` where the view is not multisampled: the thin triangles (painted
+    // lines, posts) get their edges drawn as lines too, so that far away, narrower than a pixel,
+    // they still show whole instead of breaking into dashes.
+    void Draw(World& world, PixelSize viewport, bool outlineThinTriangles = false);
     const MeshCache& meshes() const { return meshes_; }
 
 private:
@@ -80,10 +83,12 @@ private:
     GLuint shadowArray_ = 0;
     GLuint shadowBuffer_ = 0;
     GLuint shadowInstanceBuffer_ = 0;
-    GLint uViewProjection_, uShadowViewProjection_;
+    static constexpr float kOutlineDepthBias = 1e-4f;  // clip depth over w: just over the decals
+    GLint uViewProjection_, uDepthBias_, uShadowViewProjection_;
     // Kept from frame to frame so that each frame reuses their memory.
     std::vector<Item> items_;
     std::vector<std::size_t> flat_;
+    std::vector<const Item*> opaque_;
     std::vector<const Item*> translucent_;
     std::vector<const Item*> grounds_;
     std::vector<ShadowInstance> shadows_;

@@ -1,6 +1,9 @@
 #include "engine/backend/sdl_gles/scene_target.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl_gles/shaders.hpp"
 
 namespace engine {
 namespace {
@@ -15,50 +18,107 @@ GLenum WindowColorFormat() {
     return alpha > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
+void ClearErrors() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 }  // namespace
 
-SceneTarget::~SceneTarget() { Free(); }
+bool IsSoftwareRenderer(const std::string& glRenderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"}) {
+        if (glRenderer.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
 
-bool SceneTarget::Bind(PixelSize size) {
-    const bool ready = !unsupported_ && size.width > 0 && size.height > 0 &&
-                       ((framebuffer_ != 0 && size == size_) || Make(size));
-    glBindFramebuffer(GL_FRAMEBUFFER, ready ? framebuffer_ : 0);
-    return ready;
+SceneTarget::SceneTarget(int samples, bool softwareRenderer, float renderScale)
+    : scale_(std::clamp(std::isfinite(renderScale) ? renderScale : 1.0f, 0.25f, 1.0f)), wanted_(samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    if (samples >= 2 && !softwareRenderer && scale_ == 1.0f && most >= 2) {
+        smoothing_ = Smoothing::Multisample;
+        samples_ = std::min(samples, static_cast<int>(most));
+    } else if (scale_ < 1.0f) {
+        post_ = std::make_unique<GlProgram>(shaders::kPostVertex, shaders::kCopyFragment);
+        post_->Use();
+        glUniform1i(post_->Uniform("uScene"), 0);
+        glUseProgram(0);
+        glGenVertexArrays(1, &emptyArray_);
+    }
+}
+
+SceneTarget::~SceneTarget() {
+    Free();
+    glDeleteVertexArrays(1, &emptyArray_);
+}
+
+PixelSize SceneTarget::Bind(PixelSize window) {
+    const bool own = (smoothing_ != Smoothing::None || post_) && window.width > 0 && window.height > 0 &&
+                     ((framebuffer_ != 0 && window == window_) || Make(window));
+    glBindFramebuffer(GL_FRAMEBUFFER, own ? framebuffer_ : 0);
+    return own ? size_ : window;
 }
 
 void SceneTarget::Resolve() {
-    if (!checked_) {
-        while (glGetError() != GL_NO_ERROR) {
-        }
+    if (framebuffer_ == 0) return;
+    if (!checked_) ClearErrors();
+    if (post_) {
+        // Nothing of the depth is needed any more: a tiled GPU need not write it back.
+        const GLenum depth[] = {GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, depth);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, window_.width, window_.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        post_->Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glBindVertexArray(emptyArray_);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(0);
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Nothing of the samples is needed after the copy: a tiled GPU need not write them back.
+        const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, discard);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    // Nothing of the samples is needed after the copy: a tiled GPU need not write them back.
-    const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, discard);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!checked_) {
         // A driver that refuses the copy shows nothing: from the next frame on, draw direct.
         checked_ = true;
         if (glGetError() != GL_NO_ERROR) {
             Free();
-            unsupported_ = true;
+            smoothing_ = Smoothing::None;
+            post_.reset();
         }
     }
 }
 
-bool SceneTarget::Make(PixelSize size) {
+bool SceneTarget::Make(PixelSize window) {
     Free();
-    const GLenum colorFormat = WindowColorFormat();
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples_ = std::min(wanted_, static_cast<int>(most));
-    if (samples_ < 2) {
-        unsupported_ = true;
+    const PixelSize size{
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(window.width) * scale_))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(window.height) * scale_)))};
+    const bool made = post_ ? MakeTexture(size) : MakeMultisampled(size);
+    if (!made) {
+        Free();
+        smoothing_ = Smoothing::None;
+        post_.reset();
         return false;
     }
+    window_ = window;
+    size_ = size;
+    checked_ = false;
+    return true;
+}
+
+bool SceneTarget::MakeMultisampled(PixelSize size) {
+    const GLenum colorFormat = WindowColorFormat();
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, colorFormat, size.width, size.height);
@@ -72,22 +132,40 @@ bool SceneTarget::Make(PixelSize size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        Free();
-        unsupported_ = true;
-        return false;
-    }
-    size_ = size;
-    checked_ = false;
-    return true;
+    return complete;
+}
+
+bool SceneTarget::MakeTexture(PixelSize size) {
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
 }
 
 void SceneTarget::Free() {
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &color_);
+    if (post_) {
+        glDeleteTextures(1, &color_);
+    } else {
+        glDeleteRenderbuffers(1, &color_);
+    }
     glDeleteRenderbuffers(1, &depth_);
     framebuffer_ = color_ = depth_ = 0;
-    samples_ = 0;
 }
 
 }  // namespace engine

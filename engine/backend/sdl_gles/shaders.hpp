@@ -1,5 +1,5 @@
 #pragma once
-// GLSL ES 3.00 sources for the renderer's three programs.
+// GLSL ES 3.00 sources for the renderer's programs.
 namespace engine::shaders {
 
 // Lit meshes: per-vertex colour times the renderer's colour, one sun and a sky/ground ambient.
@@ -12,12 +12,14 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
+uniform float uDepthBias;  // towards the camera, in clip depth over w
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
     vNormal = aNormalMatrix * aNormal;
     vColor = aColor * aInstanceColor;
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    gl_Position.z -= uDepthBias * gl_Position.w;
 }
 )";
 
@@ -95,6 +97,27 @@ void main() {
     } else {
         fragColor = vColor * texture(uTexture, vUv);
     }
+}
+)";
+
+// The 3D view, drawn into a texture, brought to the window: a quad over the whole screen.
+inline constexpr const char* kPostVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Copies the view, scaled to the window.
+inline constexpr const char* kCopyFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
 }
 )";
 

@@ -21,6 +21,9 @@ struct WindowOptions {
     // Samples per pixel of the 3D view, for smooth edges and far lines that hold together;
     // below 2, none. The driver may offer fewer.
     int multisamples = 4;
+    // The 3D view's size over the window's, along each side, from 0.25 to 1: below 1 it is drawn
+    // smaller and scaled up, for a slow GPU. The GUI is always drawn at full size.
+    float renderScale = 1.0f;
     // Folder holding textures/<path>.png and audio/<path>.wav.
     std::string assetRoot = "assets";
 
