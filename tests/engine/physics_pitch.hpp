@@ -11,17 +11,16 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "tests/support/expect_near.hpp"
+#include "tests/support/frames.hpp"
+#include "tests/support/ground_and_ball.hpp"
 
 namespace engine::physics_test {
 
+using touchline::testing::ExpectNear;
+
 inline constexpr float kStep = Time::kFixedDeltaTime;
 inline constexpr float kBallRadius = 0.25f;
-
-inline void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // Writes down the physics callbacks its object gets: "enter ball", "stay ball", "exit ball" in
 // `triggers`, "contact capsule" in `contacts`.
@@ -54,19 +53,12 @@ struct Recorder : Component {
 // A ground whose top is y = 0 and a ball resting on it at the origin.
 struct Pitch {
     Pitch() {
-        GameObject& g = world.CreateObject("ground");
-        g.transform().SetPosition({0, -0.5f, 0});
-        groundBox = &g.AddComponent<BoxCollider>();
-        groundBox->size = {200, 1, 200};
-        groundBox->isStatic = true;
-        groundLog = &g.AddComponent<Recorder>();
+        groundBox = &touchline::testing::AddGround(world, 200.0f);
+        groundLog = &groundBox->gameObject().AddComponent<Recorder>();
 
-        ball = &world.CreateObject("ball");
-        ball->transform().SetPosition({0, kBallRadius, 0});
-        sphere = &ball->AddComponent<SphereCollider>();
-        sphere->radius = kBallRadius;
-        body = &ball->AddComponent<Rigidbody>();
-        body->mass = 0.45f;
+        body = &touchline::testing::AddRestingBall(world, kBallRadius);
+        ball = &body->gameObject();
+        sphere = ball->GetComponent<SphereCollider>();
         ballLog = &ball->AddComponent<Recorder>();
     }
 
@@ -99,9 +91,7 @@ struct Pitch {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) world.physics().Step(kStep);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
-    }
+    void Frames(int n) { touchline::testing::StepFrames(world, n); }
 
     World world;
     BoxCollider* groundBox = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "tests/support/ground_and_ball.hpp"
 
 namespace engine::rolling_scene {
 
@@ -79,19 +80,11 @@ struct Scene {
 // The ball starts at the origin rolling forward (+z) into rows of capsules, three to a row, with
 // the triggers laid out three to a row across its way.
 inline Scene Build(World& world, int capsules, int triggers) {
-    GameObject& ground = world.CreateObject("ground");
-    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-    auto& floor = ground.AddComponent<BoxCollider>();
-    floor.size = {100.0f, 1.0f, 100.0f};
-    floor.isStatic = true;
-    ground.AddComponent<Tally>();
+    touchline::testing::AddGround(world, 100.0f).gameObject().AddComponent<Tally>();
 
     Scene scene;
-    scene.ball = &world.CreateObject("ball");
-    scene.ball->transform().SetPosition({0.0f, kBallRadius, 0.0f});
-    scene.ball->AddComponent<SphereCollider>().radius = kBallRadius;
-    auto& body = scene.ball->AddComponent<Rigidbody>();
-    body.mass = 0.45f;
+    auto& body = touchline::testing::AddRestingBall(world, kBallRadius);
+    scene.ball = &body.gameObject();
     body.drag = 0.3f;
     body.SetVelocity({0.0f, 0.0f, 3.0f});
     scene.ball->AddComponent<Pusher>();

@@ -10,6 +10,7 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "tests/support/frames.hpp"
 
 using namespace engine;
 
@@ -56,9 +57,7 @@ protected:
         anim->AddClip(MakeClip("run", 0.5f, WrapMode::Loop, {YawTrack("hips", {0.0f, 0.5f}, {-20, 20})}));
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(kDt);
-    }
+    void Frames(int n) { touchline::testing::StepFrames(world, n, kDt); }
 
     World world;
     GameObject* body = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "tests/support/frames.hpp"
 
 using namespace engine;
 
@@ -56,9 +57,7 @@ public:
         world.Frame(kDt);
     }
     DesktopHost& host() { return static_cast<DesktopHost&>(world.host()); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(kDt);
-    }
+    void Frames(int n) { touchline::testing::StepFrames(world, n, kDt); }
     // A tap on the centre of a top-left rect: pressed in one frame, released in the next.
     void Tap(const ScreenRect& r) {
         const Vec2 at = FlipY(Vec2(r.x + r.width / 2, r.y + r.height / 2), 720.0f);

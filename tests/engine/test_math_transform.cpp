@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "tests/support/expect_near.hpp"
 
 using namespace engine;
+using touchline::testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 struct TurnCase {
     const char* name;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match_flow_fixture.hpp"
+#include "tests/support/expect_near.hpp"
 
 namespace touchline::testing {
 namespace {
@@ -17,13 +18,12 @@ Vec3 VelocityAfterRelease(engine::World& world, engine::Rigidbody& body) {
     return body.velocity();
 }
 
-void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+// How far a staged position or direction may be from the expected one.
+constexpr float kStagedTolerance = 1e-3f;
 
-Vec3 Flat(const Vec3& v) { return engine::Normalized(Vec3(v.x, 0.0f, v.z)); }
+Vec3 Flat(const Vec3& v) {
+    return engine::Normalized(Vec3(v.x, 0.0f, v.z));
+}
 
 // ---- SearchPlayerNearBall ----
 
@@ -57,15 +57,14 @@ TEST_P(SearchPlayerNearBallTest, PicksTheNearestSelectable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchPlayerNearBallTest,
-    ::testing::Values(
-        NearCase{"Nearest", 1.0f, {{0, 0, 10}, {0, 0, 3}, {4, 0, 0}}, {false, false, false}, 1},
-        NearCase{"TieKeepsEarlier", 1.0f, {{3, 0, 0}, {-3, 0, 0}}, {false, false}, 0},
-        NearCase{"SkipsUnselectable", 1.0f, {{0, 0, 1}, {0, 0, 9}}, {true, false}, 1},
-        NearCase{"AllUnselectable", 1.0f, {{0, 0, 1}, {0, 0, 9}}, {true, true}, -1},
-        NearCase{"ThousandIsTooFar", 1.0f, {{0, 0, 1000}}, {false}, -1},
-        NearCase{"JustInside", 1.0f, {{0, 0, 999}}, {false}, 0},
-        // Measured in the ball's own space: a scaled ball sees the pitch smaller.
-        NearCase{"BallLocalUnits", 2.0f, {{0, 0, 1998}}, {false}, 0}),
+    ::testing::Values(NearCase{"Nearest", 1.0f, {{0, 0, 10}, {0, 0, 3}, {4, 0, 0}}, {false, false, false}, 1},
+                      NearCase{"TieKeepsEarlier", 1.0f, {{3, 0, 0}, {-3, 0, 0}}, {false, false}, 0},
+                      NearCase{"SkipsUnselectable", 1.0f, {{0, 0, 1}, {0, 0, 9}}, {true, false}, 1},
+                      NearCase{"AllUnselectable", 1.0f, {{0, 0, 1}, {0, 0, 9}}, {true, true}, -1},
+                      NearCase{"ThousandIsTooFar", 1.0f, {{0, 0, 1000}}, {false}, -1},
+                      NearCase{"JustInside", 1.0f, {{0, 0, 999}}, {false}, 0},
+                      // Measured in the ball's own space: a scaled ball sees the pitch smaller.
+                      NearCase{"BallLocalUnits", 2.0f, {{0, 0, 1998}}, {false}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Throw-in ----
@@ -132,7 +131,8 @@ TEST_P(ThrowerChoiceTest, TheSideThatDidNotTouchLastThrowsFromTheLine) {
     // On the line at his own height, the ball held in his hand.
     EXPECT_EQ(taker->transform().position(), Vec3(35.0f, 0.0f, 10.0f));
     EXPECT_TRUE(ballBody->isKinematic);
-    ExpectNear(ball->transform().position(), PlayerOf(*taker).hand_bone->transform().position());
+    ExpectNear(ball->transform().position(), PlayerOf(*taker).hand_bone->transform().position(),
+               kStagedTolerance);
     // The pose held a little way into the throw.
     engine::AnimationState& clip = AnimOf(*taker)["saque_banda"];
     EXPECT_TRUE(AnimOf(*taker).IsPlaying("saque_banda"));
@@ -140,12 +140,13 @@ TEST_P(ThrowerChoiceTest, TheSideThatDidNotTouchLastThrowsFromTheLine) {
     EXPECT_FLOAT_EQ(clip.speed, 0.0f);
     // The computer's thrower is kept out of the selection for a second and faces a team-mate.
     const Vec3 faces = c.awayThrows ? awayFar->transform().position() : center->transform().position();
-    ExpectNear(taker->transform().forward(), Flat(faces - taker->transform().position()));
+    ExpectNear(taker->transform().forward(), Flat(faces - taker->transform().position()), kStagedTolerance);
     EXPECT_EQ(PlayerOf(*taker).temporallyUnselectable, c.awayThrows);
     if (c.awayThrows) {
         EXPECT_FLOAT_EQ(PlayerOf(*taker).timeToBeSelectable, 1.0f);
     }
-    ExpectNear(referee->target_saque_banda, taker->transform().position() + taker->transform().forward());
+    ExpectNear(referee->target_saque_banda, taker->transform().position() + taker->transform().forward(),
+               kStagedTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThrowerChoiceTest,
@@ -182,8 +183,9 @@ TEST_P(ThrowerFacingTest, JoystickTurnsTheInitialFacing) {
     SetUpThrow(awayThrows ? homeFar : awayFar);
     engine::GameObject& taker = *referee->candidateTosaqueBanda;
     const Vec3 lookTarget = awayThrows ? awayFar->transform().position() : center->transform().position();
-    const Vec3 expected = engine::AngleAxis(15.0f, engine::kUp) * Flat(lookTarget - taker.transform().position());
-    ExpectNear(taker.transform().forward(), expected);
+    const Vec3 expected =
+        engine::AngleAxis(15.0f, engine::kUp) * Flat(lookTarget - taker.transform().position());
+    ExpectNear(taker.transform().forward(), expected, kStagedTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, ThrowerFacingTest, ::testing::Bool());
@@ -200,7 +202,7 @@ TEST_F(ThrowInTest, HumanAimsWithTheJoystickAndThrowsOnceAtHalfTheClip) {
     EXPECT_FLOAT_EQ(referee->target_saque_banda.x, target.x);
     // He turns to the aim point before it moves on in the same frame.
     const Vec3 lookedAt = referee->target_saque_banda - Vec3(0.0f, 0.0f, 0.05f);
-    ExpectNear(taker.transform().forward(), Flat(lookedAt - taker.transform().position()));
+    ExpectNear(taker.transform().forward(), Flat(lookedAt - taker.transform().position()), kStagedTolerance);
     EXPECT_EQ(referee->state, InGameState::SAQUE_BANDA_APUNTANDO);
 
     ball->fHorizontal = 0.0f;
@@ -215,7 +217,8 @@ TEST_F(ThrowInTest, HumanAimsWithTheJoystickAndThrowsOnceAtHalfTheClip) {
     float before = clip.normalizedTime();
     int guard = 0;
     while (ballBody->isKinematic && guard++ < 200) {
-        ExpectNear(ball->transform().position(), PlayerOf(taker).hand_bone->transform().position());
+        ExpectNear(ball->transform().position(), PlayerOf(taker).hand_bone->transform().position(),
+                   kStagedTolerance);
         before = clip.normalizedTime();
         Frame();
     }
@@ -224,7 +227,7 @@ TEST_F(ThrowInTest, HumanAimsWithTheJoystickAndThrowsOnceAtHalfTheClip) {
     EXPECT_LT(before, 0.5f + kDt / kThrowClipSeconds + 1e-4f);
 
     const Vec3 v = VelocityAfterRelease(world, *ballBody);
-    ExpectNear(v, (forward * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f)) * kForceStep);
+    ExpectNear(v, (forward * 4000.0f + Vec3(0.0f, 1300.0f, 0.0f)) * kForceStep, kStagedTolerance);
     Frames(20);
     EXPECT_LE(engine::Magnitude(ballBody->velocity()), engine::Magnitude(v) + 1e-3f);
 
@@ -379,7 +382,7 @@ TEST_F(CornerTest, HumanCornerAimsAlongTheCameraRightThenStepsBackAndKicksOnce) 
     const Vec3 target = referee->target_saque_banda;
     ball->fHorizontal = 1.0f;
     Frames(3);
-    ExpectNear(referee->target_saque_banda, target + Vec3(0.0f, 0.0f, -0.3f));
+    ExpectNear(referee->target_saque_banda, target + Vec3(0.0f, 0.0f, -0.3f), kStagedTolerance);
 
     ball->fHorizontal = 0.0f;
     ball->bPassButton = true;
@@ -392,7 +395,7 @@ TEST_F(CornerTest, HumanCornerAimsAlongTheCameraRightThenStepsBackAndKicksOnce) 
     const Vec3 forward = taker.transform().forward();
     const Vec3 from = taker.transform().position();
     Frames(6);
-    ExpectNear(taker.transform().position(), from - forward * (6 * kDt));
+    ExpectNear(taker.transform().position(), from - forward * (6 * kDt), kStagedTolerance);
     int guard = 0;
     while (referee->state == InGameState::CORNER_SACANDO && guard++ < 100) Frame();
     ASSERT_EQ(referee->state, InGameState::CORNER_SACANDO_2);
@@ -401,7 +404,7 @@ TEST_F(CornerTest, HumanCornerAimsAlongTheCameraRightThenStepsBackAndKicksOnce) 
     const Vec3 standing = taker.transform().position();
     while (ballBody->isKinematic && guard++ < 200) Frame();
     const Vec3 v = VelocityAfterRelease(world, *ballBody);
-    ExpectNear(v, (forward * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f)) * kForceStep);
+    ExpectNear(v, (forward * 7000.0f + Vec3(0.0f, 3300.0f, 0.0f)) * kForceStep, kStagedTolerance);
     while (referee->state == InGameState::CORNER_SACANDO_2 && guard++ < 300) Frame();
     EXPECT_LE(engine::Magnitude(ballBody->velocity()), engine::Magnitude(v) + 1e-3f);
     EXPECT_EQ(taker.transform().position(), standing);  // he does not move while kicking
@@ -455,7 +458,8 @@ TEST_F(CornerTest, GoalKickPlacesTheKeeperBehindTheSpotAndKicksWithAVaryingForce
         Frame();
         engine::Transform& k = awayKeeper->transform();
         EXPECT_LT(engine::Angle(k.rotation(), kickSpot->transform().rotation()), 0.01f);
-        ExpectNear(k.position(), Vec3(5.0f, 0.0f, 46.0f));  // the spot faces -z: one step behind is +z
+        ExpectNear(k.position(), Vec3(5.0f, 0.0f, 46.0f),
+                   kStagedTolerance);  // the spot faces -z: one step behind is +z
         EXPECT_EQ(ball->transform().position(), kickSpot->transform().position());
         EXPECT_TRUE(ballBody->isKinematic);
         EXPECT_FALSE(ball->owner);
@@ -498,7 +502,7 @@ TEST_F(ThrowInTest, ALoneComputerThrowerFacesTheCentre) {
     SetUpThrow(homeFar);
     ASSERT_EQ(referee->candidateTosaqueBanda.get(), awayNear);
     ExpectNear(awayNear->transform().forward(),
-               Flat(center->transform().position() - awayNear->transform().position()));
+               Flat(center->transform().position() - awayNear->transform().position()), kStagedTolerance);
 }
 
 TEST_F(ThrowInTest, ASideWithNobodyOnThePitchGivesPlayBackWithTheBallLoose) {
