@@ -22,6 +22,7 @@
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
 #include "game/process_statics.hpp"
+#include "tests/support/frames.hpp"
 
 namespace engine {
 namespace {
@@ -61,9 +62,7 @@ protected:
         PlayThroughAGoal();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world_.Frame(1.0f / 60.0f);
-    }
+    void Frames(int n) { touchline::testing::StepFrames(world_, n); }
 
     // Five seconds of play, in which the ball is touched, then the ball dropped into the away
     // goal, and the cheer that follows.

@@ -18,7 +18,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "tests/content/log_errors.hpp"
+#include "tests/support/log_errors.hpp"
 
 namespace content::humanoid::testing {
 
@@ -110,7 +110,7 @@ protected:
         return {lo, hi};
     }
 
-    std::vector<std::string> Errors() { return content::testing::ErrorLines(world.log()); }
+    std::vector<std::string> Errors() { return touchline::testing::ErrorLines(world.log()); }
 
     engine::World world;
     engine::GameObject* owner = nullptr;

@@ -7,10 +7,12 @@
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
 #include "game/match/in_game_state_script.hpp"
-#include "tests/content/scene_fixture.hpp"
+#include "tests/support/match_scene_test.hpp"
 
 namespace content::testing {
 namespace {
+
+using touchline::testing::MatchSceneTest;
 
 using engine::ScreenRect;
 

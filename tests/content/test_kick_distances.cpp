@@ -13,10 +13,12 @@
 #include "game/common/tags.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
 #include "game/match/in_game_state_script.hpp"
-#include "tests/content/scene_fixture.hpp"
+#include "tests/support/match_scene_test.hpp"
 
 namespace content::testing {
 namespace {
+
+using touchline::testing::MatchSceneTest;
 
 namespace tags = touchline::tags;
 using engine::Vec3;

@@ -22,10 +22,12 @@
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/process_statics.hpp"
-#include "tests/content/log_errors.hpp"
+#include "tests/support/log_errors.hpp"
 
 namespace content::testing {
 namespace {
+
+using touchline::testing::ErrorLines;
 
 constexpr float kDt = 1.0f / 60.0f;
 

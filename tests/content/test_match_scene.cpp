@@ -29,10 +29,12 @@
 #include "game/players/player_script.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "game/presentation/changmetre.hpp"
-#include "tests/content/scene_fixture.hpp"
+#include "tests/support/match_scene_test.hpp"
 
 namespace content::testing {
 namespace {
+
+using touchline::testing::MatchSceneTest;
 
 namespace tags = touchline::tags;
 using engine::Vec3;

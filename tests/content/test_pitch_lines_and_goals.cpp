@@ -12,7 +12,7 @@
 #include "game/common/tags.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
-#include "tests/content/scene_fixture.hpp"
+#include "tests/support/match_scene_test.hpp"
 
 namespace content::testing {
 namespace {
@@ -20,6 +20,7 @@ namespace {
 namespace tags = touchline::tags;
 using engine::Vec3;
 using touchline::InGameState;
+using touchline::testing::MatchSceneTest;
 
 // NoGoal: a ball that clips the bar may fly on over it or drop back into play; either way it
 // does not score.

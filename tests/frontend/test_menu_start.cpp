@@ -6,7 +6,7 @@
 #include "game/host/called.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
-#include "tests/content/log_errors.hpp"
+#include "tests/support/log_errors.hpp"
 #include "tests/support/menu_test_context.hpp"
 
 namespace touchline::testing {
@@ -140,7 +140,7 @@ TEST(MenuStart, EveryPictureAndSoundTheMenuUsesIsThere) {
     MenuTestContext ctx;
     ctx.Click(ctx.rects().full);
     EXPECT_EQ(ctx.clicks(), 1);
-    EXPECT_EQ(content::testing::ErrorLines(ctx.world().log()), std::vector<std::string>{});
+    EXPECT_EQ(ErrorLines(ctx.world().log()), std::vector<std::string>{});
 }
 
 TEST(MenuStart, TheHostsReceiverIsThereFromTheFrontEndOnAndStaysOneAcrossLoads) {

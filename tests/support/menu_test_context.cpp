@@ -52,7 +52,7 @@ int MenuTestContext::activeScene() const {
 }
 
 void MenuTestContext::Frames(int n) {
-    for (int i = 0; i < n; ++i) world_->Frame(kDt);
+    StepFrames(*world_, n, kDt);
 }
 
 namespace {

@@ -18,12 +18,13 @@
 #include "engine/store/store.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/frontend/menu_layout.hpp"
+#include "tests/support/frames.hpp"
 
 namespace touchline::testing {
 
 class MenuTestContext {
 public:
-    static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr float kDt = touchline::testing::kDt;
 
     struct Options {
         int width = 1280;

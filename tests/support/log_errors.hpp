@@ -5,7 +5,7 @@
 
 #include "engine/log/log.hpp"
 
-namespace content::testing {
+namespace touchline::testing {
 
 inline std::vector<std::string> ErrorLines(const engine::Log& log) {
     std::vector<std::string> out;
@@ -15,4 +15,4 @@ inline std::vector<std::string> ErrorLines(const engine::Log& log) {
     return out;
 }
 
-}  // namespace content::testing
+}  // namespace touchline::testing
