@@ -5,33 +5,21 @@
 #include <string>
 
 #include "app/sim/match_observer.hpp"
-#include "engine/core/world.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/physics/rigidbody.hpp"
-#include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
-#include "game/match/in_game_state_script.hpp"
 #include "game/players/player_script.hpp"
 #include "game/process_statics.hpp"
+#include "tests/support/small_pitch.hpp"
 
 namespace touchline::testing {
 namespace {
 
-class ObserverTest : public ::testing::Test {
+class ObserverTest : public ::testing::Test, protected SmallPitch {
 protected:
     ObserverTest() : observer([](const nlohmann::json&) {}) {
         ResetProcessStatics();
-        engine::GameObject& cam = world.CreateObject("Main Camera");
-        cam.SetTag(tags::kMainCamera);
-        referee = &cam.AddComponent<InGameState_Script>();
-        referee->SetEnabled(false);
-        engine::GameObject& b = world.CreateObject("Ball");
-        b.SetTag(tags::kBall);
-        b.AddComponent<engine::SphereCollider>();
-        b.AddComponent<engine::Rigidbody>().useGravity = false;
-        ball = &b.AddComponent<Sphere>();
-        ball->SetEnabled(false);
+        AddMainCamera({0.0f, 0.0f, 0.0f});
+        AddFloatingBall("Ball", {0.0f, 0.0f, 0.0f}, 0.5f, false);
         passer = &Player("Home 1", tags::kHomePlayer);
         mate = &Player("Home 2", tags::kHomePlayer);
         rival = &Player("Rival 1", tags::kAwayPlayer);
@@ -41,22 +29,18 @@ protected:
     }
 
     Player_Script& Player(const char* name, const char* tag) {
-        engine::GameObject& o = world.CreateObject(name);
-        o.SetTag(tag);
-        auto& p = o.AddComponent<Player_Script>();
+        auto& p = AddObject(name, {0.0f, 0.0f, 0.0f}, tag).AddComponent<Player_Script>();
         p.SetEnabled(false);
         return p;
     }
     GoalKeeper_Script& Keeper(const char* name, const char* tag) {
-        engine::GameObject& o = world.CreateObject(name);
-        o.SetTag(tag);
-        auto& k = o.AddComponent<GoalKeeper_Script>();
+        auto& k = AddObject(name, {0.0f, 0.0f, 0.0f}, tag).AddComponent<GoalKeeper_Script>();
         k.SetEnabled(false);
         return k;
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            world.Frame(1.0f / 60.0f);
+            world.Frame(kDt);
             observer.Observe(world);
         }
     }
@@ -70,10 +54,7 @@ protected:
         Step(10);
     }
 
-    engine::World world;
     sim::MatchObserver observer;
-    InGameState_Script* referee = nullptr;
-    Sphere* ball = nullptr;
     Player_Script* passer = nullptr;
     Player_Script* mate = nullptr;
     Player_Script* rival = nullptr;

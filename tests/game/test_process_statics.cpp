@@ -13,7 +13,7 @@
 #include "game/presentation/camera_script.hpp"
 #include "game/process_statics.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 struct StaticCase {
@@ -62,4 +62,4 @@ TEST(ProcessStaticsTest, ResetPutsEveryClassBackToItsStartValues) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -9,7 +9,7 @@
 #include "game/ball/shoot_script.hpp"
 #include "tests/game/ball/ball_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 constexpr Vec2 kOnButton{550.0f, 150.0f};
@@ -130,4 +130,4 @@ TEST_F(ActionButtonTest, PausePictureHidesWhileTheMatchIsHalted) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -12,7 +12,7 @@
 #include "game/common/tags.hpp"
 #include "tests/game/ball/ball_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 constexpr float kDt = 0.1f;
@@ -270,4 +270,4 @@ TEST_F(JoystickTest, ResetTagsTheObjectAndRefusesAnUndefinedTag) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "tests/game/ball/ball_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 using engine::KeyCode;
@@ -34,7 +34,7 @@ TEST_F(SphereTest, GroundGuardLiftsOnlyBelowTheLimit) {
         EXPECT_FLOAT_EQ(p.y, c.expectY);
         EXPECT_FLOAT_EQ(p.x, 2.0f);
         EXPECT_FLOAT_EQ(p.z, -5.0f);
-        EXPECT_FLOAT_EQ(pitch.body->velocity().y, c.expectUpSpeed);
+        EXPECT_FLOAT_EQ(pitch.ballBody->velocity().y, c.expectUpSpeed);
     }
 }
 
@@ -110,11 +110,11 @@ TEST_F(SphereTest, CarriedBallMovesAtTheCarriersPace) {
         p.actualVelocityPlayer = c.stepPerFrame;
         pitch.AddBall();
         pitch.world.input().OverrideAxis("Vertical", c.steer);
-        pitch.Frames(1);                                  // starts the ball
-        pitch.body->SetVelocity({-20.0f, 3.0f, -15.0f});  // the shot it came from
+        pitch.Frames(1);                                      // starts the ball
+        pitch.ballBody->SetVelocity({-20.0f, 3.0f, -15.0f});  // the shot it came from
         pitch.ball->owner = &p.gameObject();
         pitch.Frames(1);
-        const Vec3 v = pitch.body->velocity();
+        const Vec3 v = pitch.ballBody->velocity();
         EXPECT_NEAR(glm::distance(v, c.expectVelocity), 0.0f, 1e-3f) << v.x << " " << v.y << " " << v.z;
     }
 }
@@ -145,9 +145,9 @@ TEST_F(SphereTest, HomeCarrierWithoutInputHoldsTheBallDead) {
         const Quat expected = engine::AngleAxis(c.expectDegrees, p.transform().right()) * before;
         EXPECT_NEAR(engine::Angle(expected, after), 0.0f, 1e-2f);
 
-        pitch.body->SetAngularVelocity({0.0f, 3.0f, 0.0f});
+        pitch.ballBody->SetAngularVelocity({0.0f, 3.0f, 0.0f});
         pitch.Frames(1);
-        EXPECT_EQ(glm::length(pitch.body->angularVelocity()) == 0.0f, c.expectDegrees == 0.0f);
+        EXPECT_EQ(glm::length(pitch.ballBody->angularVelocity()) == 0.0f, c.expectDegrees == 0.0f);
     }
 }
 
@@ -301,4 +301,4 @@ TEST_F(SphereTest, ShadowStaysOnTheGroundUnderTheBallUnturned) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -6,7 +6,7 @@
 #include "engine/gui/gui.hpp"
 #include "tests/game/ball/ball_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 class ClockTest : public BallFixture {
@@ -18,8 +18,8 @@ protected:
     }
     const engine::DrawCommand* BarText() const { return world.gui().drawList().FindText(BarLabel()); }
     std::string BarLabel() const {
-        return Sphere::ClockText(Sphere::times) + " / " + std::to_string(inGame->score_local) + ":" +
-               std::to_string(inGame->score_visiting);
+        return Sphere::ClockText(Sphere::times) + " / " + std::to_string(referee->score_local) + ":" +
+               std::to_string(referee->score_visiting);
     }
 };
 
@@ -36,8 +36,8 @@ TEST_F(ClockTest, ClockTextHasTwoDigitsEachSide) {
 
 TEST_F(ClockTest, BarShowsTimeAndScoreAtTheTopCentre) {
     AddBall();
-    inGame->score_local = 2;
-    inGame->score_visiting = 1;
+    referee->score_local = 2;
+    referee->score_visiting = 1;
     world.screen() = {1280, 720};
     Camera_Script::scals = 1.5f;
     Frames(1);
@@ -117,4 +117,4 @@ TEST_F(ClockTest, HaltedMatchHidesTheBarAndStopsTheClockButNotTheCounter) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -4,7 +4,7 @@
 #include "engine/core/math.hpp"
 #include "tests/game/ball/ball_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 class SelectionTest : public BallFixture {};
@@ -107,7 +107,7 @@ TEST_F(SelectionTest, OutsideOpenPlayNothingIsSelected) {
     Player_Script& home = AddPlayer("home", tags::kHomePlayer, {1.0f, 1.0f, 0.0f});
     Player_Script& away = AddPlayer("away", tags::kAwayPlayer, {-1.0f, 1.0f, 0.0f});
     AddBall();
-    inGame->state = InGameState::SAQUE_BANDA_APUNTANDO;
+    referee->state = InGameState::SAQUE_BANDA_APUNTANDO;
     home.state = Player_State::SAQUE_BANDA;
     away.state = Player_State::RESTING;
     Frames(3 * kFramesToFirstSelection);
@@ -154,4 +154,4 @@ TEST_F(SelectionTest, WhileAnOpponentCarriesTheOpponentsAreLeftAlone) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -13,7 +13,7 @@
 #include "game/host/communicator.hpp"
 #include "game/match/in_game_state_script.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 class HostBridgeTest : public ::testing::Test {
@@ -101,4 +101,4 @@ TEST_F(HostBridgeTest, CommunicatorOutlivesASceneLoad) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -14,7 +14,7 @@
 #include "game/match/in_game_state_script.hpp"
 #include "tests/engine/jni/java_activity.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 TEST(JniReward, OnlyAWholeAmountFromJavaChangesTheGold) {
@@ -60,4 +60,4 @@ TEST(JniReward, OnlyAWholeAmountFromJavaChangesTheGold) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

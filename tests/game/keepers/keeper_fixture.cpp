@@ -6,16 +6,11 @@
 #include "engine/physics/collider.hpp"
 #include "game/common/tags.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 
 namespace {
 
-struct KeeperClip {
-    const char* name;
-    float length;
-    engine::WrapMode wrap;
-};
-constexpr KeeperClip kKeeperClips[] = {
+constexpr ClipSpec kKeeperClips[] = {
     {"portero_guardia_reposo", 1.0f, engine::WrapMode::Loop},
     {"corriendo", 0.8f, engine::WrapMode::Loop},
     {"reposo", 1.0f, engine::WrapMode::Loop},
@@ -32,15 +27,10 @@ constexpr KeeperClip kKeeperClips[] = {
 
 void KeeperFixture::SetUp() {
     PlayerFixture::SetUp();
-    middle = &world.CreateObject("Centre");
-    middle->transform().SetPosition({0.0f, 0.25f, 0.0f});
+    middle = &AddObject("Centre", {0.0f, 0.25f, 0.0f});
 
-    keeperObject = &world.CreateObject("Keeper");
-    keeperObject->SetTag(tags::kHomeKeeper);
-    keeperObject->transform().SetPosition(kKeeperSpot);
-    auto& clips = keeperObject->AddComponent<engine::Animation>();
-    for (const KeeperClip& c : kKeeperClips)
-        clips.AddClip(engine::AnimationClip::Create(c.name, c.length, c.wrap, {}));
+    keeperObject = &AddObject("Keeper", kKeeperSpot, tags::kHomeKeeper);
+    AddClips(keeperObject->AddComponent<engine::Animation>(), kKeeperClips);
     auto& body = keeperObject->AddComponent<engine::CapsuleCollider>();
     body.radius = 0.35f;
     body.height = 1.8f;
@@ -66,4 +56,4 @@ Vec3 KeeperFixture::AtKeeper(float height) const {
     return t.position() + t.forward() * 0.4f + Vec3(0.0f, height, 0.0f);
 }
 
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -6,7 +6,7 @@
 #include "game/keepers/goal_keeper_script.hpp"
 #include "tests/game/players/player_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 
 // Clip lengths of the fixture's keeper clips, in seconds.
 inline constexpr float kSaveSeconds = 0.5f;
@@ -31,4 +31,4 @@ protected:
     engine::GameObject* middle = nullptr;  // the centre of the pitch
 };
 
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -10,7 +10,7 @@
 #include "game/match/in_game_state_script.hpp"
 #include "tests/game/keepers/keeper_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 using KS = GoalKeeper_State;
@@ -44,7 +44,7 @@ TEST_P(KeeperHold, NobodyTakesTheBallOutOfHisHandsBeforeHeLetsGo) {
     if (c.keeperKeepsIt) {
         EXPECT_EQ(ball->owner.get(), nullptr);
         EXPECT_EQ(p.state, Player_State::SAQUE_BANDA);
-        EXPECT_NE(inGame->lastTouched.get(), &p.gameObject());
+        EXPECT_NE(referee->lastTouched.get(), &p.gameObject());
     } else {
         EXPECT_EQ(ball->owner.get(), &p.gameObject()) << "a thrown ball is anybody's";
     }
@@ -87,11 +87,11 @@ TEST_P(KeeperCatch, CatchesALowBallInPlayFromTheStatesThatMay) {
     keeper->state = c.keeperState;
     // The contact comes in the physics step, before his own step of the frame.
     if (c.keeperState == KS::GET_BALL_DOWN) KeeperClips().Play("portero_parada_frontal_rasa");
-    inGame->state = c.matchState;
+    referee->state = c.matchState;
     ball->owner = &carrier;
     PlaceBall(AtKeeper(c.ballHeight));
     Frames(1);
-    EXPECT_EQ(inGame->lastTouched.get() == keeperObject, c.touched);
+    EXPECT_EQ(referee->lastTouched.get() == keeperObject, c.touched);
     EXPECT_EQ(keeper->state == KS::GET_BALL_DOWN, c.caught) << KeeperStateName(keeper->state);
     EXPECT_EQ(KeeperClips().IsPlaying("portero_parada_frontal_rasa"), c.caught);
     EXPECT_EQ(ball->owner.get() == nullptr, c.caught) << "a catch takes the ball from its carrier";
@@ -239,4 +239,4 @@ TEST_F(KeeperPlay, CatchLiftHoldAndThrowFollowTheirClips) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -13,7 +13,7 @@
 #include "game/keepers/goal_keeper_jump.hpp"
 #include "tests/game/keepers/keeper_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 using KS = GoalKeeper_State;
@@ -149,4 +149,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DiveCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -9,11 +9,8 @@
 #include <string>
 
 #include "engine/animation/animation.hpp"
-#include "engine/core/world.hpp"
 #include "engine/gui/retained.hpp"
 #include "engine/log/log.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
@@ -24,6 +21,7 @@
 #include "game/players/player_script.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "game/process_statics.hpp"
+#include "tests/support/small_pitch.hpp"
 
 namespace touchline::testing {
 
@@ -32,15 +30,8 @@ inline constexpr float kThrowClipSeconds = 1.0f;
 inline constexpr float kStepBackClipSeconds = 0.5f;
 inline constexpr float kKickClipSeconds = 1.0f;
 
-inline std::shared_ptr<const engine::AnimationClip> MakeClip(const char* name, float length,
-                                                             engine::WrapMode wrap) {
-    return engine::AnimationClip::Create(name, length, wrap, {});
-}
-
-class MatchFlowTest : public ::testing::Test {
+class MatchFlowTest : public ::testing::Test, protected SmallPitch {
 protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
     MatchFlowTest() {
         // Process-wide values start fresh in every test.
         ResetProcessStatics();
@@ -56,22 +47,12 @@ protected:
         res.Add(std::make_unique<engine::AudioClip>("Whistle_Long", 1.0f));
         res.Add(std::make_unique<engine::AudioClip>("Acclaim_GetGoal", 2.0f));
 
-        engine::GameObject& cam = world.CreateObject("Main Camera");
-        cam.SetTag(tags::kMainCamera);
-        cam.transform().SetPosition({0.0f, 10.0f, -20.0f});
-        referee = &cam.AddComponent<InGameState_Script>();
-        referee->_audioSource = &cam.AddComponent<engine::AudioSource>();
+        AddMainCamera({0.0f, 10.0f, -20.0f}, true);
+        referee->_audioSource = &cameraObject->AddComponent<engine::AudioSource>();
 
-        engine::GameObject& b = world.CreateObject("Ball");
-        b.SetTag(tags::kBall);
-        b.transform().SetPosition({5.0f, 0.5f, 5.0f});
-        ballCollider = &b.AddComponent<engine::SphereCollider>();
-        ballCollider->radius = 0.2f;
-        ballBody = &b.AddComponent<engine::Rigidbody>();
-        ballBody->useGravity = false;  // no ground here: the ball floats where it is put
+        // Its fields are driven by the tests.
+        AddFloatingBall("Ball", {5.0f, 0.5f, 5.0f}, 0.2f, false);
         ballBody->drag = 0.0f;
-        ball = &b.AddComponent<Sphere>();
-        ball->SetEnabled(false);  // its fields are driven by the tests
         referee->sphere = ball;
 
         center = &world.CreateObject("Center");
@@ -81,10 +62,9 @@ protected:
         awayKeeper = &AddKeeper(tags::kAwayKeeper, {0.0f, 0.0f, 50.0f});
     }
 
-    engine::GameObject& AddPlayer(const char* tag, Vec3 position, TypePlayer::Value type = TypePlayer::MIDDLER) {
-        engine::GameObject& o = world.CreateObject(std::string(tag) + " player");
-        o.SetTag(tag);
-        o.transform().SetPosition(position);
+    engine::GameObject& AddPlayer(const char* tag, Vec3 position,
+                                  TypePlayer::Value type = TypePlayer::MIDDLER) {
+        engine::GameObject& o = AddObject(std::string(tag) + " player", position, tag);
         AddClips(o.AddComponent<engine::Animation>());
         o.AddComponent<engine::CapsuleCollider>();
         auto& p = o.AddComponent<Player_Script>();
@@ -101,9 +81,7 @@ protected:
     }
 
     engine::GameObject& AddKeeper(const char* tag, Vec3 position) {
-        engine::GameObject& o = world.CreateObject(std::string(tag) + " keeper");
-        o.SetTag(tag);
-        o.transform().SetPosition(position);
+        engine::GameObject& o = AddObject(std::string(tag) + " keeper", position, tag);
         AddClips(o.AddComponent<engine::Animation>());
         o.AddComponent<engine::CapsuleCollider>();
         o.AddComponent<GoalKeeper_Script>().SetEnabled(false);
@@ -112,10 +90,13 @@ protected:
 
     static void AddClips(engine::Animation& anim) {
         using engine::WrapMode;
-        anim.AddClip(MakeClip("reposo", 1.0f, WrapMode::Loop));
-        anim.AddClip(MakeClip("saque_banda", kThrowClipSeconds, WrapMode::Once));
-        anim.AddClip(MakeClip("pasos_atras", kStepBackClipSeconds, WrapMode::Once));
-        anim.AddClip(MakeClip("saque_esquina", kKickClipSeconds, WrapMode::Once));
+        static constexpr ClipSpec kClips[] = {
+            {"reposo", 1.0f, WrapMode::Loop},
+            {"saque_banda", kThrowClipSeconds, WrapMode::Once},
+            {"pasos_atras", kStepBackClipSeconds, WrapMode::Once},
+            {"saque_esquina", kKickClipSeconds, WrapMode::Once},
+        };
+        testing::AddClips(anim, kClips);
     }
 
     static Player_Script& PlayerOf(engine::GameObject& o) { return *o.GetComponent<Player_Script>(); }
@@ -123,9 +104,6 @@ protected:
     static engine::Animation& AnimOf(engine::GameObject& o) { return *o.GetComponent<engine::Animation>(); }
 
     void Frame(float dt = kDt) { world.Frame(dt); }
-    void Frames(int n, float dt = kDt) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
-    }
     // Runs the start-up of every component without moving time on.
     void Begin() { world.Frame(0.0f); }
 
@@ -135,11 +113,6 @@ protected:
         referee->timeToChangeState = -1.0f;
     }
 
-    engine::World world;
-    InGameState_Script* referee = nullptr;
-    Sphere* ball = nullptr;
-    engine::SphereCollider* ballCollider = nullptr;
-    engine::Rigidbody* ballBody = nullptr;
     engine::GameObject* center = nullptr;
     engine::GameObject* homeKeeper = nullptr;
     engine::GameObject* awayKeeper = nullptr;

@@ -9,22 +9,18 @@
 #include "engine/physics/collider.hpp"
 #include "game/common/tags.hpp"
 #include "game/process_statics.hpp"
+#include "tests/support/ground_and_ball.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 
 namespace {
 
-struct ClipSpec {
-    const char* name;
-    float length;
-    engine::WrapMode wrap;
-};
 constexpr ClipSpec kClips[] = {
-    {"reposo", 1.0f, engine::WrapMode::Loop},          {"corriendo", 0.8f, engine::WrapMode::Loop},
-    {"correr_balon", 0.8f, engine::WrapMode::Loop},    {"arranque", 0.3f, engine::WrapMode::Once},
-    {"arranque_balon", 0.3f, engine::WrapMode::Once},  {"pase", 1.0f, engine::WrapMode::Once},
-    {"tiro", 1.0f, engine::WrapMode::Once},            {"cambio_sentido", 0.6f, engine::WrapMode::Once},
-    {"entrada", 0.8f, engine::WrapMode::Once},         {"retroceder_bucle", 0.5f, engine::WrapMode::Once},
+    {"reposo", 1.0f, engine::WrapMode::Loop},         {"corriendo", 0.8f, engine::WrapMode::Loop},
+    {"correr_balon", 0.8f, engine::WrapMode::Loop},   {"arranque", 0.3f, engine::WrapMode::Once},
+    {"arranque_balon", 0.3f, engine::WrapMode::Once}, {"pase", 1.0f, engine::WrapMode::Once},
+    {"tiro", 1.0f, engine::WrapMode::Once},           {"cambio_sentido", 0.6f, engine::WrapMode::Once},
+    {"entrada", 0.8f, engine::WrapMode::Once},        {"retroceder_bucle", 0.5f, engine::WrapMode::Once},
 };
 
 }  // namespace
@@ -40,40 +36,26 @@ void PlayerFixture::SetUp() {
     resources.Add(std::make_unique<engine::AudioClip>("Ball_Touch", 0.2f));
 
     // Behind the home goal, looking up the pitch: its right is +x and its forward +z.
-    cameraObject = &world.CreateObject("Main Camera");
-    cameraObject->SetTag(tags::kMainCamera);
-    cameraObject->transform().SetPosition({0.0f, 20.0f, -70.0f});
+    AddMainCamera({0.0f, 20.0f, -70.0f});
     cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
     camera = &cameraObject->AddComponent<engine::Camera>();
-    inGame = &cameraObject->AddComponent<InGameState_Script>();
-    inGame->SetEnabled(false);
 
-    ballObject = &world.CreateObject("Ball");
-    ballObject->SetTag(tags::kBall);
-    ballObject->AddComponent<engine::SphereCollider>().radius = 0.11f;
-    ballBody = &ballObject->AddComponent<engine::Rigidbody>();
-    ballBody->mass = 0.45f;
-    ballBody->useGravity = false;
-    ball = &ballObject->AddComponent<Sphere>();
-    ball->SetEnabled(false);
-    PlaceBall({0.0f, 0.3f, 50.0f});
+    AddFloatingBall("Ball", {0.0f, 0.3f, 50.0f}, 0.11f, false);
+    ballBody->mass = kBallMass;
 
-    computerGoal = &world.CreateObject("GoalOfTheHomeTeam");
-    computerGoal->transform().SetPosition({0.0f, 0.25f, -55.9f});
+    computerGoal = &AddObject("GoalOfTheHomeTeam", {0.0f, 0.25f, -55.9f});
 }
 
-Player_Script& PlayerFixture::AddPlayer(const std::string& name, const char* tag, Vec3 feet, float yawDegrees) {
-    engine::GameObject& o = world.CreateObject(name);
-    o.SetTag(tag);
-    o.transform().SetPosition(feet);
+Player_Script& PlayerFixture::AddPlayer(const std::string& name, const char* tag, Vec3 feet,
+                                        float yawDegrees) {
+    engine::GameObject& o = AddObject(name, feet, tag);
     o.transform().SetRotation(engine::AngleAxis(yawDegrees, engine::kUp));
 
     engine::GameObject& head = world.CreateObject(name + " head");
     head.transform().SetParent(&o.transform(), false);
     head.transform().SetLocalPosition({0.0f, kHeadHeight, 0.0f});
 
-    auto& clips = o.AddComponent<engine::Animation>();
-    for (const ClipSpec& c : kClips) clips.AddClip(engine::AnimationClip::Create(c.name, c.length, c.wrap, {}));
+    AddClips(o.AddComponent<engine::Animation>(), kClips);
     auto& body = o.AddComponent<engine::CapsuleCollider>();
     body.radius = 0.3f;
     body.height = 2.0f;
@@ -82,7 +64,7 @@ Player_Script& PlayerFixture::AddPlayer(const std::string& name, const char* tag
     auto& p = o.AddComponent<Player_Script>();
     p.Name = name;
     p.sphere = ball;
-    p.inGame = inGame;
+    p.inGame = referee;
     p.headTransform = &head;
     p.goalPosition = computerGoal;
     p.barTexture = &shotBar;
@@ -93,10 +75,6 @@ Player_Script& PlayerFixture::AddPlayer(const std::string& name, const char* tag
 void PlayerFixture::Selectable(Player_Script& p) {
     p.timeToBeSelectable = -1.0f;
     p.temporallyUnselectable = false;
-}
-
-void PlayerFixture::Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kDt);
 }
 
 void PlayerFixture::PlaceBall(Vec3 position) {
@@ -111,8 +89,8 @@ Vec3 PlayerFixture::AtFeet(const Player_Script& p) const {
 
 int PlayerFixture::TouchSounds() {
     const auto& played = world.audio().recorder()->played();
-    return static_cast<int>(std::count_if(played.begin(), played.end(),
-                                          [](const auto& p) { return p.clip == "Ball_Touch"; }));
+    return static_cast<int>(
+        std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "Ball_Touch"; }));
 }
 
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -8,20 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/world.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/resources/resources.hpp"
-#include "game/ball/sphere.hpp"
-#include "game/match/in_game_state_script.hpp"
 #include "game/players/player_script.hpp"
+#include "tests/support/small_pitch.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 
-inline constexpr float kDt = 1.0f / 60.0f;
 inline constexpr float kHeadHeight = 1.7f;  // the head bone above the feet
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public ::testing::Test, protected SmallPitch {
 protected:
     void SetUp() override;
 
@@ -30,20 +26,13 @@ protected:
     Player_Script& AddPlayer(const std::string& name, const char* tag, Vec3 feet, float yawDegrees = 0.0f);
     // Selectable from now on (a fresh player is not, for its first second).
     void Selectable(Player_Script& p);
-    void Frames(int n);
     // The ball at `position`, at rest.
     void PlaceBall(Vec3 position);
     // A point in front of the player's feet where the ball touches its capsule.
     Vec3 AtFeet(const Player_Script& p) const;
     int TouchSounds();
 
-    engine::World world;
-    engine::GameObject* cameraObject = nullptr;
     engine::Camera* camera = nullptr;
-    InGameState_Script* inGame = nullptr;
-    engine::GameObject* ballObject = nullptr;
-    Sphere* ball = nullptr;
-    engine::Rigidbody* ballBody = nullptr;
     engine::GameObject* computerGoal = nullptr;  // the goal the computer team attacks
     const engine::Texture* selfMarker = nullptr;
     const engine::Texture* dianMarker = nullptr;
@@ -52,4 +41,4 @@ protected:
     engine::Texture staminaBar{"test/stamina_bar", 64, 10};
 };
 
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -9,7 +9,7 @@
 #include "game/players/formation_table.hpp"
 #include "tests/game/players/player_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 // Each row's back / midfield / front counts, and the table's height, checked against the
@@ -93,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

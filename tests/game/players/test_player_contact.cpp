@@ -10,7 +10,7 @@
 #include "game/common/tags.hpp"
 #include "tests/game/players/player_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 constexpr const char* kTackleLine = "regate ganado por jugador de ENTRADA ";
@@ -61,7 +61,7 @@ TEST_P(Tackle, TacklerTakesTheBallOnlyWhenItMay) {
     // The frame of the tackle: later frames run the players' own steps on top of it.
     for (int i = 0; i < 3 && ball->owner.get() != &tackler.gameObject(); ++i) Frames(1);
 
-    EXPECT_EQ(inGame->lastTouched.get(), &tackler.gameObject()) << "any touch counts as the last one";
+    EXPECT_EQ(referee->lastTouched.get(), &tackler.gameObject()) << "any touch counts as the last one";
     if (c.wins) {
         EXPECT_EQ(ball->owner.get(), &tackler.gameObject());
         EXPECT_EQ(tackler.state, Player_State::PICK_BALL);
@@ -128,7 +128,7 @@ TEST_P(PickUp, FreeBallBecomesThePlayers) {
     EXPECT_EQ(ball->owner.get(), &p.gameObject());
     EXPECT_EQ(p.state, c.after);
     EXPECT_EQ(TouchSounds() > 0, c.sound);
-    EXPECT_EQ(inGame->lastTouched.get(), &p.gameObject());
+    EXPECT_EQ(referee->lastTouched.get(), &p.gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +180,7 @@ TEST_F(PlayerContact, UnselectablePlayerPassesThroughTheBall) {
         PlaceBall(AtFeet(p));
         Touch();
         EXPECT_FALSE(ball->owner) << tag;
-        EXPECT_FALSE(inGame->lastTouched) << tag;
+        EXPECT_FALSE(referee->lastTouched) << tag;
         EXPECT_EQ(TouchSounds(), 0) << tag;
         EXPECT_EQ(p.state, Player_State::SAQUE_BANDA) << tag;
         world.Destroy(p.gameObject());
@@ -241,4 +241,4 @@ TEST_F(PlayerContact, HeadFollowsABallInFrontOnly) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

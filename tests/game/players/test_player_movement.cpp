@@ -11,7 +11,7 @@
 #include "game/match/goal_script.hpp"
 #include "tests/game/players/player_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 using PlayerMovement = PlayerFixture;
@@ -209,4 +209,4 @@ TEST_F(PlayerMovement, HaltFreezesStepsAndUnselectableTimeButNotStamina) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -11,7 +11,7 @@
 #include "game/presentation/camera_script.hpp"
 #include "tests/game/players/player_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 // The minimap as the camera would publish it.
@@ -157,4 +157,4 @@ TEST_F(PlayerOverlays, AnyCarrierShowsItsStaminaAndTires) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -7,7 +7,7 @@
 #include "game/common/tags.hpp"
 #include "tests/game/players/player_fixture.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 class PlayerPassing : public PlayerFixture {
@@ -71,7 +71,7 @@ TEST_F(PlayerPassing, HomePassGoesToTheStraightestTeammateAndHandsOverControl) {
     const int soundsBefore = TouchSounds();
     for (int i = 0; i < 90 && ball->owner.get() != &target.gameObject(); ++i) Frames(1);
     EXPECT_EQ(ball->owner.get(), &target.gameObject());
-    EXPECT_EQ(inGame->lastTouched.get(), &target.gameObject());
+    EXPECT_EQ(referee->lastTouched.get(), &target.gameObject());
     EXPECT_GT(TouchSounds(), soundsBefore);
 }
 
@@ -238,4 +238,4 @@ TEST_F(PlayerPassing, NoOneInFrontIsTrueWhenSomebodyIsAhead) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -8,49 +8,36 @@
 
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
-#include "game/common/tags.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "game/process_statics.hpp"
+#include "tests/support/small_pitch.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 
 inline constexpr int kMapWidth = 200;
 inline constexpr int kMapHeight = 120;
 
 // Everything lives in its own world, so a table of cases can build a fresh camera for each.
-struct CameraPitch {
+struct CameraPitch : SmallPitch {
     explicit CameraPitch(int screenWidth = 800, int screenHeight = 600) {
         ResetProcessStatics();
         world.screen().width = screenWidth;
         world.screen().height = screenHeight;
         map = &world.resources().Add(std::make_unique<engine::Texture>("map", kMapWidth, kMapHeight));
 
-        cameraObject = &world.CreateObject("Main Camera");
-        cameraObject->SetTag(tags::kMainCamera);
-        cameraObject->transform().SetPosition({0.0f, 20.0f, -30.0f});
-        referee = &cameraObject->AddComponent<InGameState_Script>();
-        referee->SetEnabled(false);
+        AddMainCamera({0.0f, 20.0f, -30.0f});
         camera = &cameraObject->AddComponent<Camera_Script>();
 
-        target = &world.CreateObject("Ball");
-        target->transform().SetPosition({10.0f, 0.4f, 5.0f});
+        target = &AddObject("Ball", {10.0f, 0.4f, 5.0f});
         camera->target = target;
         camera->targetOffsetPos = {0.0f, 12.0f, -18.0f};
 
-        taker = &world.CreateObject("Taker");
-        taker->transform().SetPosition({34.0f, 0.25f, 52.5f});
+        taker = &AddObject("Taker", {34.0f, 0.25f, 52.5f});
         taker->transform().LookAt({0.0f, 0.25f, 0.0f});
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
-    }
-
-    engine::World world;
     const engine::Texture* map = nullptr;
-    engine::GameObject* cameraObject = nullptr;
-    InGameState_Script* referee = nullptr;
     Camera_Script* camera = nullptr;
     engine::GameObject* target = nullptr;
     engine::GameObject* taker = nullptr;
@@ -58,4 +45,4 @@ struct CameraPitch {
 
 class PresentationFixture : public ::testing::Test, protected CameraPitch {};
 
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -7,8 +7,9 @@
 #include "engine/gui/gui.hpp"
 #include "game/match/goal_script.hpp"
 #include "tests/game/presentation/presentation_fixture.hpp"
+#include "tests/support/expect_near.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 enum class Shot { Follows, BehindTheTaker, StandsStill };
@@ -37,9 +38,8 @@ const StateCase kStates[] = {
     {InGameState::SAQUE_PUERTA_SACANDO, Shot::Follows},
 };
 
-void ExpectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(glm::distance(a, b), 0.0f, tolerance) << "(" << a.x << ", " << a.y << ", " << a.z << ")";
-}
+// How far the camera may be from where it should be, in metres (or along a unit direction).
+constexpr float kCameraTolerance = 1e-3f;
 
 class MatchCamera : public PresentationFixture {};
 
@@ -60,19 +60,21 @@ TEST_F(MatchCamera, FollowsFramesTheCornerOrStandsStillByTheMatchState) {
             case Shot::Follows: {
                 // A twentieth of the way to the target's offset point, and 0.3 lower.
                 const Vec3 goal = ball + camera->targetOffsetPos;
-                ExpectNear(self.position(), from + (goal - from) * 0.05f - Vec3(0.0f, 0.3f, 0.0f));
-                ExpectNear(self.forward(), engine::Normalized(ball - self.position()));
+                ExpectNear(self.position(), from + (goal - from) * 0.05f - Vec3(0.0f, 0.3f, 0.0f),
+                           kCameraTolerance);
+                ExpectNear(self.forward(), engine::Normalized(ball - self.position()), kCameraTolerance);
                 break;
             }
             case Shot::BehindTheTaker: {
                 const engine::Transform& t = taker->transform();
                 ExpectNear(self.position(),
-                           t.position() - t.forward() * 15.0f + t.up() * 3.0f - Vec3(0.0f, 0.3f, 0.0f));
-                ExpectNear(self.forward(), engine::Normalized(ball - self.position()));
+                           t.position() - t.forward() * 15.0f + t.up() * 3.0f - Vec3(0.0f, 0.3f, 0.0f),
+                           kCameraTolerance);
+                ExpectNear(self.forward(), engine::Normalized(ball - self.position()), kCameraTolerance);
                 break;
             }
             case Shot::StandsStill:
-                ExpectNear(self.position(), from);
+                ExpectNear(self.position(), from, kCameraTolerance);
                 EXPECT_NEAR(engine::Angle(self.rotation(), facing), 0.0f, 1e-3f);
                 break;
         }
@@ -85,7 +87,7 @@ TEST_F(MatchCamera, ACornerWithoutATakerLeavesTheCameraWhereItIs) {
     referee->candidateTosaqueBanda = nullptr;
     const Vec3 from = cameraObject->transform().position();
     Frames(1);
-    ExpectNear(cameraObject->transform().position(), from);
+    ExpectNear(cameraObject->transform().position(), from, kCameraTolerance);
 }
 
 TEST_F(MatchCamera, AStillTargetIsApproachedToSixBelowItsOffsetPoint) {
@@ -134,4 +136,4 @@ TEST(Minimap, IsCentredAtTheBottomAndScaledToTheScreenHeight) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing

@@ -14,7 +14,7 @@
 #include "game/presentation/changmetre.hpp"
 #include "game/process_statics.hpp"
 
-namespace touchline::test {
+namespace touchline::testing {
 namespace {
 
 constexpr const char* kHomeKits[] = {"Materials/aust", "Materials/baxi", "Materials/agenting",
@@ -80,4 +80,4 @@ TEST(TeamKits, EachTeamAndSideWearsItsKitAndAnUnknownIndexTheFallback) {
 }
 
 }  // namespace
-}  // namespace touchline::test
+}  // namespace touchline::testing
