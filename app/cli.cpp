@@ -1,6 +1,7 @@
 #include "app/cli.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ ParseResult ParseSim(Args& args) {
     SimCommand cmd;
     sim::SimOptions& o = cmd.options;
     std::string error;
+    std::string matchOnly;   // an option that sets up the match, which a monkey run chooses itself
+    std::string monkeyOnly;  // an option only a monkey run takes
     while (!args.Done() && error.empty()) {
         const std::string_view opt = args.Take();
         std::string_view v;
@@ -71,6 +74,14 @@ ParseResult ParseSim(Args& args) {
             NumberOption(args, opt, o.away, error, 0, 3);
         } else if (opt == "--frames") {
             NumberOption<std::uint64_t>(args, opt, o.frameLimit, error, 1u, 100000000u);
+        } else if (opt == "--monkey") {
+            cmd.monkey = true;
+        } else if (opt == "--seconds") {
+            // NaN passes every range comparison, so it is turned away by name.
+            if (NumberOption(args, opt, cmd.secondsLimit, error, 1.0, 1.0e7) && std::isnan(cmd.secondsLimit)) {
+                error = "--seconds takes a number from 1 to 10000000, not nan";
+            }
+            monkeyOnly = opt;
         } else if (opt == "--events") {
             if (args.Value(opt, v, error)) o.eventsPath = v;
         } else if (opt == "--log") {
@@ -87,7 +98,14 @@ ParseResult ParseSim(Args& args) {
         } else {
             error = "unknown sim option \"" + std::string(opt) + "\"";
         }
+        if (opt != "--seed" && opt != "--frames" && opt != "--log" && opt != "--monkey" && opt != "--seconds") {
+            matchOnly = opt;
+        }
     }
+    if (error.empty() && cmd.monkey && !matchOnly.empty()) {
+        error = "--monkey plays its own matches and takes only --seed, --frames, --seconds and --log, not " + matchOnly;
+    }
+    if (error.empty() && !cmd.monkey && !monkeyOnly.empty()) error = monkeyOnly + " is for --monkey runs";
     if (!error.empty()) return {std::nullopt, error};
     return {cmd, {}};
 }
@@ -170,6 +188,10 @@ usage:
       --events FILE         write the event log as JSON lines
       --frames N            stop after N frames at the latest
       --log FILE            write the game's own log
+      --monkey              random touches, keys, stick, window sizes, frame times, host rewards
+                            and scene changes over whole matches, checking the game's invariants
+                            after every frame; exits 1 at the first broken one, naming its frame
+      --seconds S           with --monkey: stop after S seconds of game time at the latest
   touchline shot --frames N --size WxH --out FILE.png [--seed N]
                                        render N frames of a scripted match, save the last
   touchline --help                     this text
