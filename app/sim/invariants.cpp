@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/gui/gui.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/store/store.hpp"
 #include "game/ball/joystick_script.hpp"
@@ -51,6 +52,11 @@ Broken NonFinite(std::string_view what, const T& value) {
 
 Broken CheckTransform(const engine::GameObject& o) {
     const engine::Transform& t = o.transform();
+    // Every object, every frame: the message is only put together for a broken one.
+    if (Finite(t.localPosition()) && Finite(t.localRotation()) && Finite(t.localScale()) && Finite(t.position()) &&
+        Finite(t.rotation())) {
+        return std::nullopt;
+    }
     const std::string name = "object \"" + o.name() + "\"";
     if (Broken b = NonFinite(name + " local position", t.localPosition())) return b;
     if (Broken b = NonFinite(name + " local rotation", t.localRotation())) return b;
@@ -93,6 +99,23 @@ Broken CheckStatics() {
     return std::nullopt;
 }
 
+// What the last repaint drew: where it goes and its tint.
+Broken CheckDrawList(engine::World& world) {
+    for (const engine::DrawCommand& c : world.gui().drawList().commands()) {
+        const engine::ScreenRect& r = c.rect;
+        if (Finite(r.x) && Finite(r.y) && Finite(r.width) && Finite(r.height) && Finite(c.tint.x) &&
+            Finite(c.tint.y) && Finite(c.tint.z) && Finite(c.tint.w)) {
+            continue;
+        }
+        std::ostringstream out;
+        out << "GUI draws " << (c.kind == engine::DrawCommand::Kind::Text ? "text \"" + c.text + "\"" : "a texture")
+            << " at a rect that is not finite: (" << r.x << ", " << r.y << ", " << r.width << ", " << r.height
+            << ") tint (" << c.tint.x << ", " << c.tint.y << ", " << c.tint.z << ", " << c.tint.w << ")";
+        return out.str();
+    }
+    return std::nullopt;
+}
+
 template <class E>
 Broken OutOfRange(std::string_view what, E value, E last) {
     if (value >= 0 && value <= last) return std::nullopt;
@@ -109,6 +132,7 @@ Broken CheckFinite(engine::World& world) {
         if (Broken b = CheckTransform(*o)) return b;
     }
     if (Broken b = CheckBall(world)) return b;
+    if (Broken b = CheckDrawList(world)) return b;
     return CheckStatics();
 }
 

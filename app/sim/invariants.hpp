@@ -2,7 +2,8 @@
 // What must hold after every frame, whatever the player did: checked from outside by reading the
 // world and the game's public fields, so any driver (the monkey, a test, a soak run) can use it.
 //
-//   - nothing non-finite: every object's transform, the ball's body and controls, the statics;
+//   - nothing non-finite: every object's transform, the ball's body and controls, what the GUI
+//     drew, the statics;
 //   - the match state, and every player's and keeper's state, is one of its enum's values;
 //   - the halt counter stays within 0 to its cap;
 //   - the ball's centre is never below the pitch;
