@@ -11,6 +11,7 @@
 #include "engine/store/store.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
+#include "game/host/called.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
 #include "game/match/in_game_state_script.hpp"
 
@@ -50,7 +51,8 @@ void Goal_Script::OnTriggerEnter(engine::Collider& other) {
         bool scored = false;
         if (goalKeeper->CompareTag(tags::kAwayKeeper)) {
             ++ingame->score_local;
-            InGameState_Script::golden += kGoldPerGoal;
+            // Held at the top like a reward: a plain += wraps round to a large negative balance.
+            InGameState_Script::golden = called::SaturatingAdd(InGameState_Script::golden, kGoldPerGoal);
             world().store().SetInt("golden", InGameState_Script::golden);
             scored = true;
         } else if (goalKeeper->CompareTag(tags::kHomeKeeper)) {

@@ -2,7 +2,9 @@
 // moved into and out of the trigger boxes and the frame's physics step reports it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -270,6 +272,22 @@ TEST_F(PitchTriggerTest, ABallStayingInTheNetScoresOnce) {
     Frames(30);
     EXPECT_EQ(referee->score_local, 1);
     EXPECT_EQ(InGameState_Script::golden, 10);
+}
+
+// Gold near the top of its range: a home goal holds the total at the limit, in memory and in the
+// store, instead of wrapping it round to a large negative balance.
+TEST_F(PitchTriggerTest, AHomeGoalHoldsGoldAtItsLimitInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{kTop - 11, kTop - 1}, {kTop - 10, kTop}, {kTop - 3, kTop}, {kTop, kTop}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        InGameState_Script::golden = before;
+        referee->state = InGameState::PLAYING;
+        MoveTo(ball->gameObject(), kInAwayGoal);
+        EXPECT_EQ(InGameState_Script::golden, after);
+        EXPECT_EQ(world.store().GetInt("golden"), after);
+        MoveTo(ball->gameObject(), {0.0f, 0.5f, 0.0f});
+    }
 }
 
 struct HaltCase {
