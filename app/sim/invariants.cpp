@@ -21,9 +21,15 @@ namespace touchline::sim {
 
 namespace {
 
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(const engine::Vec3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
-bool Finite(const engine::Quat& q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(const engine::Vec3& v) {
+    return Finite(v.x) && Finite(v.y) && Finite(v.z);
+}
+bool Finite(const engine::Quat& q) {
+    return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w);
+}
 
 std::string Show(const engine::Vec3& v) {
     std::ostringstream out;
@@ -53,8 +59,8 @@ Broken NonFinite(std::string_view what, const T& value) {
 Broken CheckTransform(const engine::GameObject& o) {
     const engine::Transform& t = o.transform();
     // Every object, every frame: the message is only put together for a broken one.
-    if (Finite(t.localPosition()) && Finite(t.localRotation()) && Finite(t.localScale()) && Finite(t.position()) &&
-        Finite(t.rotation())) {
+    if (Finite(t.localPosition()) && Finite(t.localRotation()) && Finite(t.localScale()) &&
+        Finite(t.position()) && Finite(t.rotation())) {
         return std::nullopt;
     }
     const std::string name = "object \"" + o.name() + "\"";
@@ -108,7 +114,8 @@ Broken CheckDrawList(engine::World& world) {
             continue;
         }
         std::ostringstream out;
-        out << "GUI draws " << (c.kind == engine::DrawCommand::Kind::Text ? "text \"" + c.text + "\"" : "a texture")
+        out << "GUI draws "
+            << (c.kind == engine::DrawCommand::Kind::Text ? "text \"" + c.text + "\"" : "a texture")
             << " at a rect that is not finite: (" << r.x << ", " << r.y << ", " << r.width << ", " << r.height
             << ") tint (" << c.tint.x << ", " << c.tint.y << ", " << c.tint.z << ", " << c.tint.w << ")";
         return out.str();
@@ -122,7 +129,9 @@ Broken OutOfRange(std::string_view what, E value, E last) {
     return std::string(what) + " is not a valid state: " + std::to_string(static_cast<std::int32_t>(value));
 }
 
-std::string Owner(const engine::Component& c) { return "\"" + c.gameObject().name() + "\""; }
+std::string Owner(const engine::Component& c) {
+    return "\"" + c.gameObject().name() + "\"";
+}
 
 }  // namespace
 
@@ -141,10 +150,12 @@ Broken CheckStates(engine::World& world) {
         if (Broken b = OutOfRange("match state", referee->state, InGameState::SAQUE_PUERTA_SACANDO)) return b;
     }
     for (const Player_Script* p : world.FindObjectsOfType<Player_Script>()) {
-        if (Broken b = OutOfRange("player " + Owner(*p) + " state", p->state, Player_State::SAQUE_CORNER)) return b;
+        if (Broken b = OutOfRange("player " + Owner(*p) + " state", p->state, Player_State::SAQUE_CORNER))
+            return b;
     }
     for (const GoalKeeper_Script* k : world.FindObjectsOfType<GoalKeeper_Script>()) {
-        if (Broken b = OutOfRange("keeper " + Owner(*k) + " state", k->state, GoalKeeper_State::JUMP_RIGHT_RASO)) {
+        if (Broken b =
+                OutOfRange("keeper " + Owner(*k) + " state", k->state, GoalKeeper_State::JUMP_RIGHT_RASO)) {
             return b;
         }
     }
@@ -153,8 +164,8 @@ Broken CheckStates(engine::World& world) {
 
 Broken CheckHaltCounter() {
     if (Goal_Script::statefalg >= 0 && Goal_Script::statefalg <= Goal_Script::kHaltCap) return std::nullopt;
-    return "halt counter Goal_Script.statefalg is " + std::to_string(Goal_Script::statefalg) + ", outside 0 to " +
-           std::to_string(Goal_Script::kHaltCap);
+    return "halt counter Goal_Script.statefalg is " + std::to_string(Goal_Script::statefalg) +
+           ", outside 0 to " + std::to_string(Goal_Script::kHaltCap);
 }
 
 Broken CheckBallAbovePitch(engine::World& world) {

@@ -46,7 +46,9 @@ private:
 // Every check above, in one call a frame.
 class InvariantChecker {
 public:
-    void BeforeFrame(engine::World& world, std::int64_t negativeRewards) { gold_.BeforeFrame(world, negativeRewards); }
+    void BeforeFrame(engine::World& world, std::int64_t negativeRewards) {
+        gold_.BeforeFrame(world, negativeRewards);
+    }
     Broken AfterFrame(engine::World& world) const;
 
 private:

@@ -105,12 +105,12 @@ std::string FormatMonkeySummary(const MonkeyOptions& options, const MonkeyResult
     out << r.frames << " frames, " << r.gameSeconds << " s of game time in " << r.wallSeconds << " s wall\n";
     out << r.matches << " matches, " << r.resultScreens << " result or pause screens, " << r.quits
         << " closes answered with a new match, " << t.sceneLoads << " scene loads asked for\n";
-    out << t.touches << " touches (" << t.controlTouches << " on drawn controls, " << t.drags << " drags), " << t.keys
-        << " key presses (" << t.backKeys << " back), " << t.axisMoves << " stick moves, " << t.focusLosses
-        << " focus losses\n";
+    out << t.touches << " touches (" << t.controlTouches << " on drawn controls, " << t.drags << " drags), "
+        << t.keys << " key presses (" << t.backKeys << " back), " << t.axisMoves << " stick moves, "
+        << t.focusLosses << " focus losses\n";
     out << t.resizes << " window sizes (" << t.emptyWindows << " empty), " << t.stalls << " stalls\n";
-    out << t.rewards << " rewards, " << t.malformed << " malformed host messages, gold at the end " << r.finalGold
-        << "\n";
+    out << t.rewards << " rewards, " << t.malformed << " malformed host messages, gold at the end "
+        << r.finalGold << "\n";
     return out.str();
 }
 

@@ -21,13 +21,33 @@ constexpr int kFingerIds = 10;
 
 // Keys a keyboard or a gamepad (its buttons arrive as keys) can send, and codes no key has.
 const KeyCode kKeys[] = {
-    KeyCode::Return,      KeyCode::Tab,        KeyCode::UpArrow,      KeyCode::DownArrow,
-    KeyCode::LeftArrow,   KeyCode::RightArrow, KeyCode::P,            KeyCode::Space,
-    KeyCode::LeftControl, KeyCode::W,          KeyCode::A,            KeyCode::S,
-    KeyCode::D,           KeyCode::F,          KeyCode::F11,          KeyCode::Backspace,
-    KeyCode::LeftShift,   KeyCode::RightShift, KeyCode::RightControl, KeyCode::LeftAlt,
-    KeyCode::RightAlt,    KeyCode::None,       static_cast<KeyCode>(-3), static_cast<KeyCode>(511),
-    static_cast<KeyCode>(512), static_cast<KeyCode>(4000), static_cast<KeyCode>('z'),
+    KeyCode::Return,
+    KeyCode::Tab,
+    KeyCode::UpArrow,
+    KeyCode::DownArrow,
+    KeyCode::LeftArrow,
+    KeyCode::RightArrow,
+    KeyCode::P,
+    KeyCode::Space,
+    KeyCode::LeftControl,
+    KeyCode::W,
+    KeyCode::A,
+    KeyCode::S,
+    KeyCode::D,
+    KeyCode::F,
+    KeyCode::F11,
+    KeyCode::Backspace,
+    KeyCode::LeftShift,
+    KeyCode::RightShift,
+    KeyCode::RightControl,
+    KeyCode::LeftAlt,
+    KeyCode::RightAlt,
+    KeyCode::None,
+    static_cast<KeyCode>(-3),
+    static_cast<KeyCode>(511),
+    static_cast<KeyCode>(512),
+    static_cast<KeyCode>(4000),
+    static_cast<KeyCode>('z'),
 };
 
 // Window sizes of phones, desktops and the odd ones a window manager can hand over.
@@ -38,16 +58,45 @@ const engine::Screen kScreens[] = {
 
 // Amounts that are not a signed 32-bit decimal integer, one way or another.
 const std::string kBadAmounts[] = {
-    "", " ", "+", "-", "12a", "a12", "1.5", "1e3", "0x10", "+-5", "-+5", "--5", "2147483648", "-2147483649",
-    "99999999999999999999", " 42", "42 ", "4\n2", "\t7", "\xd9\xa3", "\xff\xfe", "NaN", "inf", "-0x1",
-    std::string(5000, '9'), std::string("5\0", 2),
+    "",
+    " ",
+    "+",
+    "-",
+    "12a",
+    "a12",
+    "1.5",
+    "1e3",
+    "0x10",
+    "+-5",
+    "-+5",
+    "--5",
+    "2147483648",
+    "-2147483649",
+    "99999999999999999999",
+    " 42",
+    "42 ",
+    "4\n2",
+    "\t7",
+    "\xd9\xa3",
+    "\xff\xfe",
+    "NaN",
+    "inf",
+    "-0x1",
+    std::string(5000, '9'),
+    std::string("5\0", 2),
 };
 
 // Addresses the reward must not reach: the object and method names as a faulty host might spell them.
 const std::pair<std::string, std::string> kWrongTargets[] = {
-    {"communicator", "addgolds"}, {"Communicator", "AddGolds"},  {"Communicator", "addgolds "},
-    {"", "addgolds"},             {"Communicator\n", "addgolds"}, {"Nobody", "addgolds"},
-    {std::string(3000, 'C'), "addgolds"}, {"Communicator", "callAD"}, {"Communicator", std::string(3000, 'x')},
+    {"communicator", "addgolds"},
+    {"Communicator", "AddGolds"},
+    {"Communicator", "addgolds "},
+    {"", "addgolds"},
+    {"Communicator\n", "addgolds"},
+    {"Nobody", "addgolds"},
+    {std::string(3000, 'C'), "addgolds"},
+    {"Communicator", "callAD"},
+    {"Communicator", std::string(3000, 'x')},
 };
 
 }  // namespace
@@ -140,7 +189,8 @@ engine::Vec2 MonkeyHands::TouchPoint(engine::World& world, bool& onControl) {
     const auto h = static_cast<float>(screen.height);
     const auto& drawn = world.gui().drawList().commands();
     if (!drawn.empty() && Chance(mood_.onControl)) {
-        const engine::ScreenRect r = drawn[static_cast<std::size_t>(Between(0, static_cast<int>(drawn.size()) - 1))].rect;
+        const engine::ScreenRect r =
+            drawn[static_cast<std::size_t>(Between(0, static_cast<int>(drawn.size()) - 1))].rect;
         if (std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height)) {
             // A text's zero-size rect is an anchor: its words lie around it.
             const float rw = r.width > 0.0f ? r.width : 30.0f;
@@ -185,13 +235,22 @@ void MonkeyHands::MoveStick(engine::World& world) {
     const char* axis = Chance(0.5) ? "Horizontal" : "Vertical";
     float value = 0.0f;
     switch (Between(0, 9)) {
-        case 0: value = 0.0f; break;
-        case 1: value = Chance(0.5) ? 1.0f : -1.0f; break;
-        case 2: value = Between(-3.0f, 3.0f); break;
-        case 3:
-            value = Chance(0.5) ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity();
+        case 0:
+            value = 0.0f;
             break;
-        default: value = Between(-1.0f, 1.0f); break;
+        case 1:
+            value = Chance(0.5) ? 1.0f : -1.0f;
+            break;
+        case 2:
+            value = Between(-3.0f, 3.0f);
+            break;
+        case 3:
+            value = Chance(0.5) ? std::numeric_limits<float>::quiet_NaN()
+                                : std::numeric_limits<float>::infinity();
+            break;
+        default:
+            value = Between(-1.0f, 1.0f);
+            break;
     }
     world.input().SetAnalogAxis(axis, value);
 }
@@ -231,11 +290,19 @@ std::int64_t MonkeyHands::SendHostMessages(engine::World& world) {
         if (kind < 6) {
             int amount = 0;
             switch (Between(0, 9)) {
-                case 0: amount = Chance(0.5) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min(); break;
-                case 1: amount = Between(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()); break;
+                case 0:
+                    amount = Chance(0.5) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+                    break;
+                case 1:
+                    amount = Between(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+                    break;
                 case 2:
-                case 3: amount = Between(-300, -1); break;
-                default: amount = Between(0, 500); break;
+                case 3:
+                    amount = Between(-300, -1);
+                    break;
+                default:
+                    amount = Between(0, 500);
+                    break;
             }
             if (amount < 0) negative -= static_cast<std::int64_t>(amount);
             ++tally_.rewards;
@@ -244,12 +311,15 @@ std::int64_t MonkeyHands::SendHostMessages(engine::World& world) {
         }
         ++tally_.malformed;
         if (kind < 8) {
-            host.Post("Communicator", "addgolds", kBadAmounts[Between(0, static_cast<int>(std::size(kBadAmounts)) - 1)]);
+            host.Post("Communicator", "addgolds",
+                      kBadAmounts[Between(0, static_cast<int>(std::size(kBadAmounts)) - 1)]);
         } else if (kind == 8) {
-            const auto& [object, method] = kWrongTargets[Between(0, static_cast<int>(std::size(kWrongTargets)) - 1)];
+            const auto& [object, method] =
+                kWrongTargets[Between(0, static_cast<int>(std::size(kWrongTargets)) - 1)];
             host.Post(object, method, std::to_string(Between(-1000, 1000)));
         } else {
-            host.PostError("advert failed:\n\x1b[31m" + std::string(static_cast<std::size_t>(Between(0, 2000)), 'e'));
+            host.PostError("advert failed:\n\x1b[31m" +
+                           std::string(static_cast<std::size_t>(Between(0, 2000)), 'e'));
         }
     }
     return negative;

@@ -19,7 +19,7 @@ namespace touchline::sim {
 
 // How much of each kind the hands did.
 struct MonkeyTally {
-    std::uint64_t touches = 0;        // fingers put down
+    std::uint64_t touches = 0;         // fingers put down
     std::uint64_t controlTouches = 0;  // of them, on something the GUI drew
     std::uint64_t drags = 0;
     std::uint64_t keys = 0;
@@ -27,11 +27,11 @@ struct MonkeyTally {
     std::uint64_t axisMoves = 0;
     std::uint64_t focusLosses = 0;
     std::uint64_t resizes = 0;
-    std::uint64_t emptyWindows = 0;   // resizes to a zero width or height
+    std::uint64_t emptyWindows = 0;  // resizes to a zero width or height
     std::uint64_t stalls = 0;
-    std::uint64_t rewards = 0;        // well-formed addgolds messages
-    std::uint64_t malformed = 0;      // messages with a bad amount, object or method
-    std::uint64_t sceneLoads = 0;     // loads asked for, immediate or in the background
+    std::uint64_t rewards = 0;     // well-formed addgolds messages
+    std::uint64_t malformed = 0;   // messages with a bad amount, object or method
+    std::uint64_t sceneLoads = 0;  // loads asked for, immediate or in the background
 };
 
 // What the world is to run next.

@@ -46,7 +46,8 @@ TEST_P(CameraOnScreen, PointsAheadLandOnTheScreenAndAreAlwaysFinite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraOnScreen,
-                         ::testing::Values(ScreenCase{"Landscape", {1280, 720}}, ScreenCase{"Portrait", {480, 800}},
+                         ::testing::Values(ScreenCase{"Landscape", {1280, 720}},
+                                           ScreenCase{"Portrait", {480, 800}},
                                            ScreenCase{"NoWidth", {0, 720}}, ScreenCase{"NoHeight", {1280, 0}},
                                            ScreenCase{"Nothing", {0, 0}}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
