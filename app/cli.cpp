@@ -78,7 +78,8 @@ ParseResult ParseSim(Args& args) {
             cmd.monkey = true;
         } else if (opt == "--seconds") {
             // NaN passes every range comparison, so it is turned away by name.
-            if (NumberOption(args, opt, cmd.secondsLimit, error, 1.0, 1.0e7) && std::isnan(cmd.secondsLimit)) {
+            if (NumberOption(args, opt, cmd.secondsLimit, error, 1.0, 1.0e7) &&
+                std::isnan(cmd.secondsLimit)) {
                 error = "--seconds takes a number from 1 to 10000000, not nan";
             }
             monkeyOnly = opt;
@@ -98,12 +99,14 @@ ParseResult ParseSim(Args& args) {
         } else {
             error = "unknown sim option \"" + std::string(opt) + "\"";
         }
-        if (opt != "--seed" && opt != "--frames" && opt != "--log" && opt != "--monkey" && opt != "--seconds") {
+        if (opt != "--seed" && opt != "--frames" && opt != "--log" && opt != "--monkey" &&
+            opt != "--seconds") {
             matchOnly = opt;
         }
     }
     if (error.empty() && cmd.monkey && !matchOnly.empty()) {
-        error = "--monkey plays its own matches and takes only --seed, --frames, --seconds and --log, not " + matchOnly;
+        error = "--monkey plays its own matches and takes only --seed, --frames, --seconds and --log, not " +
+                matchOnly;
     }
     if (error.empty() && !cmd.monkey && !monkeyOnly.empty()) error = monkeyOnly + " is for --monkey runs";
     if (!error.empty()) return {std::nullopt, error};

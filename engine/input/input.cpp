@@ -22,7 +22,9 @@ int Input::AxisIndex(std::string_view axis) {
 namespace {
 // A reading that is not a finite number says nothing of where the stick is: it counts as centred
 // (std::clamp would pass NaN straight through to the steering).
-float AxisValue(float value) { return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f; }
+float AxisValue(float value) {
+    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 void Input::SetAnalogAxis(std::string_view axis, float value) {
@@ -36,7 +38,9 @@ void Input::OverrideAxis(std::string_view axis, float value) {
     }
 }
 
-void Input::ClearAxisOverrides() { overridden_ = {false, false}; }
+void Input::ClearAxisOverrides() {
+    overridden_ = {false, false};
+}
 
 void Input::ReleaseAll() {
     keyEvents_.clear();

@@ -278,7 +278,8 @@ TEST_F(PitchTriggerTest, ABallStayingInTheNetScoresOnce) {
 // store, instead of wrapping it round to a large negative balance.
 TEST_F(PitchTriggerTest, AHomeGoalHoldsGoldAtItsLimitInsteadOfWrapping) {
     constexpr int kTop = std::numeric_limits<int>::max();
-    const std::pair<int, int> cases[] = {{kTop - 11, kTop - 1}, {kTop - 10, kTop}, {kTop - 3, kTop}, {kTop, kTop}};
+    const std::pair<int, int> cases[] = {
+        {kTop - 11, kTop - 1}, {kTop - 10, kTop}, {kTop - 3, kTop}, {kTop, kTop}};
     for (const auto& [before, after] : cases) {
         SCOPED_TRACE(before);
         InGameState_Script::golden = before;
