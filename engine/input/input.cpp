@@ -38,9 +38,7 @@ void Input::OverrideAxis(std::string_view axis, float value) {
     }
 }
 
-void Input::ClearAxisOverrides() {
-    overridden_ = {false, false};
-}
+void Input::ClearAxisOverrides() { overridden_ = {false, false}; }
 
 void Input::ReleaseAll() {
     keyEvents_.clear();
