@@ -201,6 +201,8 @@ engine::Vec2 MonkeyHands::TouchPoint(engine::World& world, bool& onControl) {
             return engine::FlipY(engine::Vec2(x0 + Between(0.0f, rw), y0 + Between(0.0f, rh)), h);
         }
     }
+    // A mouse captured by the window reports points far outside it now and then.
+    if (Chance(0.02)) return {Between(-1.0e5f, 1.0e5f), Between(-1.0e5f, 1.0e5f)};
     return {Between(-20.0f, w + 20.0f), Between(-20.0f, h + 20.0f)};
 }
 
@@ -273,7 +275,8 @@ void MonkeyHands::Resize(engine::World& world) {
 float MonkeyHands::FrameTime() {
     if (Chance(mood_.stall)) {
         ++tally_.stalls;
-        return Between(0.15f, 3.0f);
+        // Mostly a hitch; now and then the phone slept with the game open.
+        return Chance(0.05) ? Between(30.0f, 120.0f) : Between(0.15f, 3.0f);
     }
     if (Chance(0.002)) return 0.0f;
     if (Chance(mood_.jitter)) return Between(0.0f, 0.1f);

@@ -124,7 +124,7 @@ TEST(MonkeyHands, ReachEveryKindOfInput) {
     for (int i = 0; i < 60000; ++i) {
         const sim::MonkeyFrame frame = hands.Prepare(world);
         ASSERT_GE(frame.dt, 0.0f);
-        ASSERT_LE(frame.dt, 3.0f);
+        ASSERT_LE(frame.dt, 120.0f);
         seen.zeroFrame = seen.zeroFrame || frame.dt == 0.0f;
         seen.stall = seen.stall || frame.dt > 0.1f;
         seen.jitteredFrame =
