@@ -1,5 +1,6 @@
 #include "app/sim/monkey.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -36,7 +37,15 @@ public:
         if (match != nullptr && match != match_.get()) {
             match_ = match;
             ++result_.matches;
+            scoreHome_ = scoreAway_ = 0;
             TakeOverMatch(world, hands, options_.seed);
+        }
+        if (match != nullptr) {
+            // START on the result screen sets the score back to 0; only rises are goals.
+            result_.goals += static_cast<std::uint64_t>(std::max(0, match->score_local - scoreHome_) +
+                                                        std::max(0, match->score_visiting - scoreAway_));
+            scoreHome_ = match->score_local;
+            scoreAway_ = match->score_visiting;
         }
         const bool resultUp = ResultScreenUp();
         if (resultUp && !resultUp_) ++result_.resultScreens;
@@ -47,6 +56,8 @@ private:
     const MonkeyOptions& options_;
     MonkeyResult& result_;
     engine::Ref<InGameState_Script> match_;
+    int scoreHome_ = 0;
+    int scoreAway_ = 0;
     bool resultUp_ = false;
 };
 
@@ -103,7 +114,7 @@ std::string FormatMonkeySummary(const MonkeyOptions& options, const MonkeyResult
     std::ostringstream out;
     out << "monkey seed " << options.seed << ": " << (r.failure ? "BROKEN" : "every invariant held") << "\n";
     out << r.frames << " frames, " << r.gameSeconds << " s of game time in " << r.wallSeconds << " s wall\n";
-    out << r.matches << " matches, " << r.resultScreens << " result or pause screens, " << r.quits
+    out << r.matches << " matches, " << r.goals << " goals, " << r.resultScreens << " result or pause screens, " << r.quits
         << " closes answered with a new match, " << t.sceneLoads << " scene loads asked for\n";
     out << t.touches << " touches (" << t.controlTouches << " on drawn controls, " << t.drags << " drags), "
         << t.keys << " key presses (" << t.backKeys << " back), " << t.axisMoves << " stick moves, "

@@ -36,6 +36,7 @@ struct MonkeyResult {
     double wallSeconds = 0.0;
     MonkeyTally tally;
     std::uint64_t matches = 0;        // match scenes started
+    std::uint64_t goals = 0;          // either side's
     std::uint64_t resultScreens = 0;  // times the result or pause screen came up
     std::uint64_t quits = 0;          // times the game asked to close and the monkey went on
     std::int64_t finalGold = 0;
