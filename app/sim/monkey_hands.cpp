@@ -20,71 +20,29 @@ constexpr int kMaxFingers = 5;
 constexpr int kFingerIds = 10;
 
 // Keys a keyboard or a gamepad (its buttons arrive as keys) can send, and codes no key has.
+// clang-format off
 const KeyCode kKeys[] = {
-    KeyCode::Return,
-    KeyCode::Tab,
-    KeyCode::UpArrow,
-    KeyCode::DownArrow,
-    KeyCode::LeftArrow,
-    KeyCode::RightArrow,
-    KeyCode::P,
-    KeyCode::Space,
-    KeyCode::LeftControl,
-    KeyCode::W,
-    KeyCode::A,
-    KeyCode::S,
-    KeyCode::D,
-    KeyCode::F,
-    KeyCode::F11,
-    KeyCode::Backspace,
-    KeyCode::LeftShift,
-    KeyCode::RightShift,
-    KeyCode::RightControl,
-    KeyCode::LeftAlt,
-    KeyCode::RightAlt,
-    KeyCode::None,
-    static_cast<KeyCode>(-3),
-    static_cast<KeyCode>(511),
-    static_cast<KeyCode>(512),
-    static_cast<KeyCode>(4000),
-    static_cast<KeyCode>('z'),
+    KeyCode::Return, KeyCode::Tab, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow,
+    KeyCode::RightArrow, KeyCode::P, KeyCode::Space, KeyCode::LeftControl, KeyCode::W, KeyCode::A,
+    KeyCode::S, KeyCode::D, KeyCode::F, KeyCode::F11, KeyCode::Backspace, KeyCode::LeftShift,
+    KeyCode::RightShift, KeyCode::RightControl, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::None,
+    static_cast<KeyCode>(-3), static_cast<KeyCode>(511), static_cast<KeyCode>(512),
+    static_cast<KeyCode>(4000), static_cast<KeyCode>('z'),
 };
 
 // Window sizes of phones, desktops and the odd ones a window manager can hand over.
 const engine::Screen kScreens[] = {
     {1280, 720}, {1920, 1080}, {800, 480}, {480, 800}, {2560, 1440}, {320, 240},
-    {0, 0},      {1, 1},       {0, 720},   {1280, 0},  {7680, 4320}, {3, 2000},
+    {0, 0}, {1, 1}, {0, 720}, {1280, 0}, {7680, 4320}, {3, 2000},
 };
 
 // Amounts that are not a signed 32-bit decimal integer, one way or another.
 const std::string kBadAmounts[] = {
-    "",
-    " ",
-    "+",
-    "-",
-    "12a",
-    "a12",
-    "1.5",
-    "1e3",
-    "0x10",
-    "+-5",
-    "-+5",
-    "--5",
-    "2147483648",
-    "-2147483649",
-    "99999999999999999999",
-    " 42",
-    "42 ",
-    "4\n2",
-    "\t7",
-    "\xd9\xa3",
-    "\xff\xfe",
-    "NaN",
-    "inf",
-    "-0x1",
-    std::string(5000, '9'),
-    std::string("5\0", 2),
+    "", " ", "+", "-", "12a", "a12", "1.5", "1e3", "0x10", "+-5", "-+5", "--5", "2147483648",
+    "-2147483649", "99999999999999999999", " 42", "42 ", "4\n2", "\t7", "\xd9\xa3", "\xff\xfe", "NaN",
+    "inf", "-0x1", std::string(5000, '9'), std::string("5\0", 2),
 };
+// clang-format on
 
 // Addresses the reward must not reach: the object and method names as a faulty host might spell them.
 const std::pair<std::string, std::string> kWrongTargets[] = {

@@ -91,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SabotageCase{"GoldLost", 25, [] { InGameState_Script::golden -= 1; }, "gold dropped"}),
     [](const ::testing::TestParamInfo<SabotageCase>& info) { return std::string(info.param.name); });
 
+// The game asking to close (the front end's quit) does not end the run: a new match starts.
+TEST(Monkey, AnswersARequestToCloseWithANewMatch) {
+    sim::MonkeyOptions options = Options(6, 120);
+    options.afterFrame = [](engine::World& world, std::uint64_t frame) {
+        if (frame == 30) world.RequestQuit();
+    };
+    const sim::MonkeyResult r = sim::RunMonkey(options);
+    ASSERT_FALSE(r.failure) << sim::FormatMonkeyFailure(options, *r.failure);
+    EXPECT_EQ(r.frames, 120u);
+    EXPECT_EQ(r.quits, 1u);
+    EXPECT_EQ(r.matches, 2u);
+}
+
 // Draws one button, so that the hands have something to aim at.
 class OneButton : public engine::Component {
 public:
