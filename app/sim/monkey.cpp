@@ -61,6 +61,25 @@ private:
     bool resultUp_ = false;
 };
 
+// A log line fit for a terminal: the host's text in it may hold escapes and run to pages.
+std::string Printable(const std::string& line) {
+    constexpr std::size_t kLongest = 200;
+    std::string out;
+    for (const char c : line.substr(0, kLongest)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    if (line.size() > kLongest) out += "...";
+    return out;
+}
+
 bool OverBudget(const MonkeyOptions& options, const MonkeyResult& result) {
     if (result.frames >= options.frameLimit) return true;
     return options.secondsLimit > 0.0 && result.gameSeconds >= options.secondsLimit;
@@ -114,8 +133,9 @@ std::string FormatMonkeySummary(const MonkeyOptions& options, const MonkeyResult
     std::ostringstream out;
     out << "monkey seed " << options.seed << ": " << (r.failure ? "BROKEN" : "every invariant held") << "\n";
     out << r.frames << " frames, " << r.gameSeconds << " s of game time in " << r.wallSeconds << " s wall\n";
-    out << r.matches << " matches, " << r.goals << " goals, " << r.resultScreens << " result or pause screens, " << r.quits
-        << " closes answered with a new match, " << t.sceneLoads << " scene loads asked for\n";
+    out << r.matches << " matches, " << r.goals << " goals, " << r.resultScreens
+        << " result or pause screens, " << r.quits << " closes answered with a new match, " << t.sceneLoads
+        << " scene loads asked for\n";
     out << t.touches << " touches (" << t.controlTouches << " on drawn controls, " << t.drags << " drags), "
         << t.keys << " key presses (" << t.backKeys << " back), " << t.axisMoves << " stick moves, "
         << t.focusLosses << " focus losses\n";
@@ -129,7 +149,7 @@ std::string FormatMonkeyFailure(const MonkeyOptions& options, const MonkeyFailur
     std::ostringstream out;
     out << "seed " << options.seed << ", frame " << failure.frame << ": " << failure.what << "\n";
     if (!failure.recentLog.empty()) out << "the game's last log lines:\n";
-    for (const std::string& line : failure.recentLog) out << "  " << line << "\n";
+    for (const std::string& line : failure.recentLog) out << "  " << Printable(line) << "\n";
     return out.str();
 }
 

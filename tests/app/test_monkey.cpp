@@ -91,6 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SabotageCase{"GoldLost", 25, [] { InGameState_Script::golden -= 1; }, "gold dropped"}),
     [](const ::testing::TestParamInfo<SabotageCase>& info) { return std::string(info.param.name); });
 
+// The report quotes the game's last log lines; text the host sent may be in them, so escapes are
+// shown, not sent to the terminal, and a long line is cut.
+TEST(Monkey, TheReportShowsTheGamesLogLinesSafely) {
+    sim::MonkeyOptions options = Options(9, 100);
+    options.afterFrame = [](engine::World& world, std::uint64_t frame) {
+        if (frame != 20) return;
+        world.log().Error("host: advert failed\x1b[31m\n" + std::string(1000, 'e'));
+        Goal_Script::statefalg = -5;
+    };
+    const sim::MonkeyResult r = sim::RunMonkey(options);
+    ASSERT_TRUE(r.failure);
+    const std::string report = sim::FormatMonkeyFailure(options, *r.failure);
+    EXPECT_NE(report.find("host: advert failed\\x1b[31m\\x0aeee"), std::string::npos) << report;
+    std::size_t longest = 0;
+    for (std::size_t at = 0, next = 0; at < report.size(); at = next + 1) {
+        next = report.find('\n', at);
+        if (next == std::string::npos) next = report.size();
+        longest = std::max(longest, next - at);
+    }
+    EXPECT_LT(longest, 260u) << report;
+}
+
 // The game asking to close (the front end's quit) does not end the run: a new match starts.
 TEST(Monkey, AnswersARequestToCloseWithANewMatch) {
     sim::MonkeyOptions options = Options(6, 120);
