@@ -1,6 +1,7 @@
 #include "app/cli.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -99,15 +100,27 @@ ParseResult ParseSim(Args& args) {
     SimCommand cmd;
     sim::SimOptions& o = cmd.options;
     std::string error;
+    std::string matchOnly;   // an option that sets up the match, which a monkey run chooses itself
+    std::string monkeyOnly;  // an option only a monkey run takes
     while (!args.Done() && error.empty()) {
         const std::string_view opt = args.Take();
         std::string_view v;
         if (MatchOption(args, opt, o, error)) {
+            matchOnly = opt;
             continue;
         } else if (opt == "--seed") {
             NumberOption<std::uint32_t>(args, opt, o.seed, error, 0u, 0xffffffffu);
         } else if (opt == "--frames") {
             NumberOption<std::uint64_t>(args, opt, o.frameLimit, error, 1u, 100000000u);
+        } else if (opt == "--monkey") {
+            cmd.monkey = true;
+        } else if (opt == "--seconds") {
+            // NaN passes every range comparison, so it is turned away by name.
+            if (NumberOption(args, opt, cmd.secondsLimit, error, 1.0, 1.0e7) &&
+                std::isnan(cmd.secondsLimit)) {
+                error = "--seconds takes a number from 1 to 10000000, not nan";
+            }
+            monkeyOnly = opt;
         } else if (opt == "--events") {
             if (args.Value(opt, v, error)) o.eventsPath = v;
         } else if (opt == "--log") {
@@ -124,7 +137,16 @@ ParseResult ParseSim(Args& args) {
         } else {
             error = "unknown sim option \"" + std::string(opt) + "\"";
         }
+        if (opt != "--seed" && opt != "--frames" && opt != "--log" && opt != "--monkey" &&
+            opt != "--seconds") {
+            matchOnly = opt;
+        }
     }
+    if (error.empty() && cmd.monkey && !matchOnly.empty()) {
+        error = "--monkey plays its own matches and takes only --seed, --frames, --seconds and --log, not " +
+                matchOnly;
+    }
+    if (error.empty() && !cmd.monkey && !monkeyOnly.empty()) error = monkeyOnly + " is for --monkey runs";
     if (!error.empty()) return {std::nullopt, error};
     return {cmd, {}};
 }
@@ -231,7 +253,11 @@ usage:
       --events FILE         write the event log as JSON lines (default: none)
       --frames N            stop after N frames at the latest (default 54000, 15 minutes)
       --log FILE            write the game's own log (default: none)
-      and the match options below
+      --monkey              random touches, keys, stick, window sizes, frame times, host rewards
+                            and scene changes over whole matches, checking the game's invariants
+                            after every frame; exits 1 at the first broken one, naming its frame
+      --seconds S           with --monkey: stop after S seconds of game time at the latest
+      and the match options below (not with --monkey)
   touchline shot [options]             render a scripted match, save its last frame
       --frames N            frames to run, 1 to 1000000 (default 120)
       --size WxH            picture size (default 1280x720)

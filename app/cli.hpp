@@ -25,6 +25,8 @@ struct PlayCommand {
 
 struct SimCommand {
     sim::SimOptions options;
+    bool monkey = false;        // --monkey: random input instead of a match's driver
+    double secondsLimit = 0.0;  // --seconds: game time budget of a monkey run
 };
 
 struct ShotCommand {

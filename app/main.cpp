@@ -4,12 +4,29 @@
 #include <variant>
 
 #include "app/cli.hpp"
+#include "app/sim/monkey.hpp"
 #include "app/windowed.hpp"
 #include "engine/resources/asset_files.hpp"
 
 namespace {
 
+int RunMonkeyCommand(const touchline::app::SimCommand& cmd, const char* argv0) {
+    touchline::sim::MonkeyOptions options;
+    options.seed = cmd.options.seed;
+    options.frameLimit = cmd.options.frameLimit;
+    options.secondsLimit = cmd.secondsLimit;
+    options.logPath = cmd.options.logPath;
+    options.assetRoot = engine::FindAssetRoot(argv0).string();
+    const touchline::sim::MonkeyResult result = touchline::sim::RunMonkey(options);
+    std::fputs(touchline::sim::FormatMonkeySummary(options, result).c_str(), stdout);
+    if (!result.failure) return 0;
+    std::fprintf(stderr, "touchline sim --monkey: broken invariant at %s",
+                 touchline::sim::FormatMonkeyFailure(options, *result.failure).c_str());
+    return 1;
+}
+
 int RunSimCommand(touchline::app::SimCommand cmd, const char* argv0) {
+    if (cmd.monkey) return RunMonkeyCommand(cmd, argv0);
     cmd.options.assetRoot = engine::FindAssetRoot(argv0).string();
     const touchline::sim::SimResult result = touchline::sim::RunSim(cmd.options);
     if (!result.error.empty()) {

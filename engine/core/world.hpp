@@ -117,6 +117,8 @@ public:
     // Asks the app to close after this frame (the game's "quit"). Frame loops check it.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Withdraws the request, for a driver that goes on playing after the game asked to close.
+    void CancelQuit() { quitRequested_ = false; }
 
     // Physics steps taken in one frame at most; the rest of a long stall is dropped.
     static constexpr int kMaxPhysicsStepsPerFrame = 5;

@@ -1,6 +1,7 @@
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -31,13 +32,21 @@ int Input::AxisIndex(std::string_view axis) {
     return -1;
 }
 
+namespace {
+// A reading that is not a finite number says nothing of where the stick is: it counts as centred
+// (std::clamp would pass NaN straight through to the steering).
+float AxisValue(float value) {
+    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
+}  // namespace
+
 void Input::SetAnalogAxis(std::string_view axis, float value) {
-    if (const int i = AxisIndex(axis); i >= 0) analog_[i] = std::clamp(value, -1.0f, 1.0f);
+    if (const int i = AxisIndex(axis); i >= 0) analog_[i] = AxisValue(value);
 }
 
 void Input::OverrideAxis(std::string_view axis, float value) {
     if (const int i = AxisIndex(axis); i >= 0) {
-        override_[i] = std::clamp(value, -1.0f, 1.0f);
+        override_[i] = AxisValue(value);
         overridden_[i] = true;
     }
 }

@@ -13,7 +13,10 @@ Camera* Camera::Main(const World& world) {
 
 float Camera::aspect() const {
     const Screen& s = world().screen();
-    return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
+    // A window with no width or no height (minimised) has no shape: dividing by its zero
+    // aspect would put every screen point at infinity, and infinity times the zero width at NaN.
+    if (s.width <= 0 || s.height <= 0) return 1.0f;
+    return static_cast<float>(s.width) / static_cast<float>(s.height);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& p) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,28 @@ TEST_F(InputTest, AStickAddsToTheKeysWithinOneAndAnOverrideReplacesBoth) {
     input.ClearAxisOverrides();
     EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 1.0f);
     EXPECT_EQ(input.GetAxis("Jump"), 0.0f) << "an axis nobody defined";
+}
+
+// A stick that reports garbage is read as centred, for the stick and for an override alike, so
+// that nothing downstream steers by NaN; a held key still counts.
+TEST_F(InputTest, ANonFiniteStickReadingCountsAsCentred) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInf = std::numeric_limits<float>::infinity();
+    for (const float bad : {kNaN, kInf, -kInf}) {
+        SCOPED_TRACE(bad);
+        input.SetAnalogAxis("Horizontal", 0.7f);
+        input.SetAnalogAxis("Horizontal", bad);
+        EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);
+        input.KeyDown(KeyCode::UpArrow);
+        input.SetAnalogAxis("Vertical", bad);
+        Frame();
+        EXPECT_EQ(input.GetAxis("Vertical"), 1.0f);
+        input.OverrideAxis("Vertical", bad);
+        EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
+        input.ClearAxisOverrides();
+        input.KeyUp(KeyCode::UpArrow);
+        Frame();
+    }
 }
 
 // A frame's touches, written "finger phase (x, y) delta (dx, dy) taps n".

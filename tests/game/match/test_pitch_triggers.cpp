@@ -2,8 +2,9 @@
 // moved into and out of the trigger boxes and the frame's physics step reports it.
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/render/mesh.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -266,18 +267,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalCase{"AgainWhileCelebrating", kInAwayGoal, InGameState::GOAL, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PitchTriggerTest, AHomeGoalAtTheTopOfTheGoldRangeHoldsTheTotalThere) {
-    for (const int start : {INT_MAX - 3, INT_MAX}) {
-        SCOPED_TRACE(start);
-        InGameState_Script::golden = start;
-        referee->state = InGameState::PLAYING;
-        MoveTo(ball->gameObject(), kInAwayGoal);
-        EXPECT_EQ(InGameState_Script::golden, INT_MAX);
-        EXPECT_EQ(world.store().GetInt("golden"), INT_MAX);
-        MoveTo(ball->gameObject(), Vec3(0.0f, 0.5f, 0.0f));
-    }
-}
-
 // Where the ball was the frame before it reached the goal: only a ball from the pitch side can
 // have come through the mouth.
 TEST_F(PitchTriggerTest, OnlyABallFromThePitchSideScores) {
@@ -310,6 +299,23 @@ TEST_F(PitchTriggerTest, ABallStayingInTheNetScoresOnce) {
     Frames(30);
     EXPECT_EQ(referee->score_local, 1);
     EXPECT_EQ(InGameState_Script::golden, 10);
+}
+
+// Gold near the top of its range: a home goal holds the total at the limit, in memory and in the
+// store, instead of wrapping it round to a large negative balance.
+TEST_F(PitchTriggerTest, AHomeGoalHoldsGoldAtItsLimitInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {
+        {kTop - 11, kTop - 1}, {kTop - 10, kTop}, {kTop - 3, kTop}, {kTop, kTop}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        InGameState_Script::golden = before;
+        referee->state = InGameState::PLAYING;
+        MoveTo(ball->gameObject(), kInAwayGoal);
+        EXPECT_EQ(InGameState_Script::golden, after);
+        EXPECT_EQ(world.store().GetInt("golden"), after);
+        MoveTo(ball->gameObject(), {0.0f, 0.5f, 0.0f});
+    }
 }
 
 struct HaltCase {
