@@ -1,5 +1,7 @@
 #include "game/frontend/menu_layout.hpp"
 
+#include <algorithm>
+
 namespace touchline::menu_layout {
 
 Size SizeOf(const engine::Texture* texture) {
@@ -9,6 +11,14 @@ Size SizeOf(const engine::Texture* texture) {
 
 ScreenRect FullScreen(Screen m) {
     return {0.0f, 0.0f, static_cast<float>(m.W), static_cast<float>(m.H)};
+}
+
+ScreenRect FocusFrame(Screen m, const ScreenRect& button, float grow) {
+    const float x0 = std::max(0.0f, button.x - grow);
+    const float y0 = std::max(0.0f, button.y - grow);
+    const float x1 = std::min(static_cast<float>(m.W), button.xMax() + grow);
+    const float y1 = std::min(static_cast<float>(m.H), button.yMax() + grow);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 ScreenRect GoldCounter(Screen m, Size golden) {

@@ -67,6 +67,10 @@ ScreenRect DialogGetGolds(Screen m);
 // --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
 float LoadingBarLocalY(Screen m);
 
+// --- keyboard focus: the frame around the framed button, `grow` pixels larger on each side but
+// kept on the screen, so a button at the screen's edge (the forward button) is framed whole ---
+ScreenRect FocusFrame(Screen m, const ScreenRect& button, float grow);
+
 // The sizes of every picture the layout depends on.
 struct Art {
     Size golden, shuoming, OPTIONS, backs, ra, rb, rc, Brizal, Aurstralia, front, next, vs;

@@ -148,10 +148,8 @@ void Menu::DrawFocus() {
     const std::optional<engine::ScreenRect> shown = focus_.shown();
     // The title screen's button is the whole screen: nothing to frame.
     if (!shown || *shown == menu_layout::FullScreen(screen())) return;
-    const float grow = 6.0f * Camera_Script::scals;
-    world().gui().DrawTexture(
-        {shown->x - grow, shown->y - grow, shown->width + 2.0f * grow, shown->height + 2.0f * grow},
-        focusFrame);
+    world().gui().DrawTexture(menu_layout::FocusFrame(screen(), *shown, 6.0f * Camera_Script::scals),
+                              focusFrame);
 }
 
 }  // namespace touchline

@@ -70,5 +70,23 @@ TEST(MenuLayout, TheDialogsPanelScalesButItsButtonsDoNot) {
     EXPECT_EQ(LoadingBarLocalY(kOdd), 60.0f - 250.0f) << "the whole half of 501";
 }
 
+// The focus frame grows round its button, but never off the screen: the forward button reaches
+// the right edge, and a frame half off the screen reads as a fault.
+TEST(MenuLayout, TheFocusFrameStaysOnTheScreen) {
+    const Screen m{1000, 500, 1.0f};
+    struct Case {
+        const char* what;
+        ScreenRect button;
+        ScreenRect frame;
+    };
+    const Case cases[] = {
+        {"in the middle", {400, 200, 100, 50}, {394, 194, 112, 62}},
+        {"at the right edge", {850, 400, 150, 70}, {844, 394, 156, 82}},
+        {"at the top-left corner", {0, 0, 56, 56}, {0, 0, 62, 62}},
+        {"at the bottom edge", {10, 440, 60, 60}, {4, 434, 72, 66}},
+    };
+    for (const Case& c : cases) ExpectRect(FocusFrame(m, c.button, 6.0f), c.frame, c.what);
+}
+
 }  // namespace
 }  // namespace touchline::menu_layout
