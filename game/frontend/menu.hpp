@@ -163,6 +163,9 @@ private:
     void DrawFocus();
     void PlayClick();
     menu_layout::Screen screen() const;
+    // The GUI scale from the screen's height as it is now: a resize or a switch to full screen
+    // lays the pages out again on the pass it happens.
+    void FollowScreenSize();
     bool layoutPass() const;
 
     MenuFocus focus_;

@@ -29,6 +29,7 @@ Menu::Styles Menu::MakeStyles(const engine::Font* font) {
 
 void Menu::OnGUI() {
     engine::Gui& gui = world().gui();
+    FollowScreenSize();
     focus_.BeginPass(world().input(), layoutPass());
     const menu_layout::MenuRects r = rects();
 

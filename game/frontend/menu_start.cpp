@@ -11,7 +11,7 @@ namespace touchline {
 
 void Menu::Start() {
     engine::World& w = world();
-    Camera_Script::scals = static_cast<float>(w.screen().height) / 500.0f;
+    FollowScreenSize();
 
     engine::Resources& res = w.resources();
     const auto load = [&res](const char* path) { return res.Load<engine::Texture>(path); };
@@ -107,6 +107,10 @@ void Menu::diss() {
         if (o) o->SetActive(false);
     }
     showset = 0;
+}
+
+void Menu::FollowScreenSize() {
+    Camera_Script::scals = static_cast<float>(world().screen().height) / 500.0f;
 }
 
 menu_layout::Screen Menu::screen() const {
