@@ -64,6 +64,13 @@ void Menu::OnGUI() {
 void Menu::BackKey() {
     // Both passes see the key; the layout pass alone acts, so one press steps back once.
     if (!layoutPass() || !world().input().GetKeyDown(engine::KeyCode::Escape)) return;
+    // Like the back icon, the key closes what covers the page, so that the player sees the page
+    // he has stepped back to: with the overlay left up, a second press quit from a page he
+    // never saw.
+    if (flag != -1) {
+        show_instruct = 0;
+        if (showset == 1) diss();
+    }
     if (flag == 2) {
         flag = 1;
     } else if (flag == 1) {

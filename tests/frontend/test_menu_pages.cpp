@@ -142,6 +142,28 @@ TEST(MenuPages, TheBackIconOverTheMatchUpsInstructionsClosesThemAndQuits) {
     EXPECT_TRUE(ctx.world().quitRequested());
 }
 
+// The back key steps back a level and, as the back icon does, takes the instructions or the
+// options panel away, so the page it lands on is the one the player sees.
+TEST(MenuPages, TheBackKeyClosesTheInstructionsAndTheOptionsPanelAsItStepsBack) {
+    enum class Overlay { Instructions, OptionsPanel };
+    for (const Overlay overlay : {Overlay::Instructions, Overlay::OptionsPanel}) {
+        SCOPED_TRACE(overlay == Overlay::Instructions ? "instructions" : "options panel");
+        MenuTestContext ctx;
+        Menu::flag = 1;
+        ctx.Frames(1);
+        Menu& menu = *ctx.menu();
+        ctx.Click(overlay == Overlay::Instructions ? ctx.rects().info : ctx.rects().optionsButton);
+        ASSERT_EQ(menu.show_instruct + menu.showset, 1);
+        ctx.PressKey(KeyCode::Escape);
+        EXPECT_EQ(Menu::flag, 0);
+        EXPECT_EQ(menu.show_instruct, 0);
+        EXPECT_EQ(menu.showset, 0);
+        EXPECT_FALSE(menu.Imageset->activeSelf()) << "the panel's picture is hidden";
+        EXPECT_EQ(ctx.DrawsAt("Aurstralia", ctx.rects().tiles[0][0]), 1) << "the match-up page shows";
+        EXPECT_FALSE(ctx.world().quitRequested());
+    }
+}
+
 TEST(MenuPages, TheBackKeyWorksWhileTheNoGoldDialogShows) {
     MenuTestContext ctx;
     Menu::flag = 1;
