@@ -89,4 +89,8 @@ struct MenuRects {
 };
 MenuRects Compute(Screen m, const Art& art);
 
+// The GUI scale s for a W x H screen: H / 500, or less when the screen is too narrow for the
+// pages at that scale (a 4:3 window), so that every page keeps inside the screen's width.
+float FittingScale(int W, int H, const Art& art);
+
 }  // namespace touchline::menu_layout
