@@ -12,7 +12,8 @@
 //     `textColor` multiplied by `tint`, placed in `rect` by `alignment`. A zero-size rect is an
 //     anchor point: the alignment says which part of the text sits on it (UpperLeft puts the
 //     text's top-left corner there, MiddleCenter its centre). Text is not clipped to the rect;
-//     with shrinkToFit, text wider than its rect is drawn at the size at which it just fits.
+//     with shrinkToFit, text wider than its rect (less a small margin each side) is drawn at the
+//     size at which it fits.
 //   - The list stays unchanged from the end of one repaint pass to the start of the next.
 #include <string>
 #include <string_view>

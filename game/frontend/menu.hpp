@@ -163,6 +163,10 @@ private:
     void DrawFocus();
     void PlayClick();
     menu_layout::Screen screen() const;
+    // The GUI scale for the screen as it is now: a resize or a switch to full screen lays the
+    // pages out again on the pass it happens.
+    void FollowScreenSize();
+    menu_layout::Art art() const;
     bool layoutPass() const;
 
     MenuFocus focus_;

@@ -1,5 +1,7 @@
 #include "game/frontend/menu_layout.hpp"
 
+#include <algorithm>
+
 namespace touchline::menu_layout {
 
 Size SizeOf(const engine::Texture* texture) {
@@ -9,6 +11,14 @@ Size SizeOf(const engine::Texture* texture) {
 
 ScreenRect FullScreen(Screen m) {
     return {0.0f, 0.0f, static_cast<float>(m.W), static_cast<float>(m.H)};
+}
+
+ScreenRect FocusFrame(Screen m, const ScreenRect& button, float grow) {
+    const float x0 = std::max(0.0f, button.x - grow);
+    const float y0 = std::max(0.0f, button.y - grow);
+    const float x1 = std::min(static_cast<float>(m.W), button.xMax() + grow);
+    const float y1 = std::min(static_cast<float>(m.H), button.yMax() + grow);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 ScreenRect GoldCounter(Screen m, Size golden) {
@@ -82,8 +92,10 @@ ScreenRect RowPanel(Screen m, Row row, Size brizal) {
 }
 
 ScreenRect VsEmblem(Screen m, Size vs) {
-    return {m.halfW() - 0.3f * m.s * vs.w, m.halfH() - 0.3f * m.s * vs.h, 0.6f * m.s * vs.w,
-            0.6f * m.s * vs.h};
+    // Between the rows, which hang from the top at the scale: on a screen too narrow for the
+    // height's scale the rows sit higher than the screen's middle, and the emblem goes with them.
+    const float y = std::min(m.halfH(), 250.0f * m.s);
+    return {m.halfW() - 0.3f * m.s * vs.w, y - 0.3f * m.s * vs.h, 0.6f * m.s * vs.w, 0.6f * m.s * vs.h};
 }
 
 ScreenRect TeamTile(Screen m, Row row, int slot, Size brizal) {
@@ -161,6 +173,46 @@ MenuRects Compute(Screen m, const Art& art) {
     r.dialogBack = DialogBack(m);
     r.dialogGetGolds = DialogGetGolds(m);
     return r;
+}
+
+namespace {
+
+// Whether every rect but the whole screen keeps inside the screen's width.
+bool FitsAcross(Screen m, const Art& art) {
+    const MenuRects r = Compute(m, art);
+    const float width = static_cast<float>(m.W);
+    bool fits = true;
+    const auto check = [&fits, width](const ScreenRect& rect) {
+        fits = fits && rect.x >= 0.0f && rect.xMax() <= width;
+    };
+    for (const ScreenRect& rect :
+         {r.gold, r.instructions, r.info, r.forward, r.back, r.optionsIcon, r.optionsButton, r.formationPanel,
+          r.vs, r.dialogPanel, r.noGoldLine, r.dialogBack, r.dialogGetGolds}) {
+        check(rect);
+    }
+    for (const ScreenRect& rect : r.formations) check(rect);
+    for (int row = 0; row < 2; ++row) {
+        check(r.rowPanels[row]);
+        check(r.leftArrows[row]);
+        check(r.rightArrows[row]);
+        for (const ScreenRect& rect : r.tiles[row]) check(rect);
+    }
+    return fits;
+}
+
+}  // namespace
+
+float FittingScale(int W, int H, const Art& art) {
+    const float byHeight = static_cast<float>(H) / 500.0f;
+    if (FitsAcross({W, H, byHeight}, art)) return byHeight;
+    // Every rect grows steadily with the scale: halve the interval down to the widest that fits.
+    float fits = 0.0f;
+    float spills = byHeight;
+    for (int i = 0; i < 24; ++i) {
+        const float mid = (fits + spills) / 2.0f;
+        (FitsAcross({W, H, mid}, art) ? fits : spills) = mid;
+    }
+    return fits;
 }
 
 }  // namespace touchline::menu_layout

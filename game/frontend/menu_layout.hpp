@@ -67,6 +67,10 @@ ScreenRect DialogGetGolds(Screen m);
 // --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
 float LoadingBarLocalY(Screen m);
 
+// --- keyboard focus: the frame around the framed button, `grow` pixels larger on each side but
+// kept on the screen, so a button at the screen's edge (the forward button) is framed whole ---
+ScreenRect FocusFrame(Screen m, const ScreenRect& button, float grow);
+
 // The sizes of every picture the layout depends on.
 struct Art {
     Size golden, shuoming, OPTIONS, backs, ra, rb, rc, Brizal, Aurstralia, front, next, vs;
@@ -84,5 +88,9 @@ struct MenuRects {
     ScreenRect dialogPanel, noGoldLine, dialogBack, dialogGetGolds;
 };
 MenuRects Compute(Screen m, const Art& art);
+
+// The GUI scale s for a W x H screen: H / 500, or less when the screen is too narrow for the
+// pages at that scale (a 4:3 window), so that every page keeps inside the screen's width.
+float FittingScale(int W, int H, const Art& art);
 
 }  // namespace touchline::menu_layout

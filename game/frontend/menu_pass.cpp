@@ -29,6 +29,7 @@ Menu::Styles Menu::MakeStyles(const engine::Font* font) {
 
 void Menu::OnGUI() {
     engine::Gui& gui = world().gui();
+    FollowScreenSize();
     focus_.BeginPass(world().input(), layoutPass());
     const menu_layout::MenuRects r = rects();
 
@@ -63,6 +64,13 @@ void Menu::OnGUI() {
 void Menu::BackKey() {
     // Both passes see the key; the layout pass alone acts, so one press steps back once.
     if (!layoutPass() || !world().input().GetKeyDown(engine::KeyCode::Escape)) return;
+    // Like the back icon, the key closes what covers the page, so that the player sees the page
+    // he has stepped back to: with the overlay left up, a second press quit from a page he
+    // never saw.
+    if (flag != -1) {
+        show_instruct = 0;
+        if (showset == 1) diss();
+    }
     if (flag == 2) {
         flag = 1;
     } else if (flag == 1) {
@@ -148,10 +156,8 @@ void Menu::DrawFocus() {
     const std::optional<engine::ScreenRect> shown = focus_.shown();
     // The title screen's button is the whole screen: nothing to frame.
     if (!shown || *shown == menu_layout::FullScreen(screen())) return;
-    const float grow = 6.0f * Camera_Script::scals;
-    world().gui().DrawTexture(
-        {shown->x - grow, shown->y - grow, shown->width + 2.0f * grow, shown->height + 2.0f * grow},
-        focusFrame);
+    world().gui().DrawTexture(menu_layout::FocusFrame(screen(), *shown, 6.0f * Camera_Script::scals),
+                              focusFrame);
 }
 
 }  // namespace touchline

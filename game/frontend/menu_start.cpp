@@ -11,7 +11,6 @@ namespace touchline {
 
 void Menu::Start() {
     engine::World& w = world();
-    Camera_Script::scals = static_cast<float>(w.screen().height) / 500.0f;
 
     engine::Resources& res = w.resources();
     const auto load = [&res](const char* path) { return res.Load<engine::Texture>(path); };
@@ -57,6 +56,7 @@ void Menu::Start() {
     p1 = load("p1");
     OPTIONS = load("OPTIONS");
     focusFrame = load("menu/focus_frame");
+    FollowScreenSize();  // the scale depends on the pictures' sizes
 
     uiRect = {0.0f, 0.0f, static_cast<float>(w.screen().width), static_cast<float>(w.screen().height)};
 
@@ -109,17 +109,24 @@ void Menu::diss() {
     showset = 0;
 }
 
+void Menu::FollowScreenSize() {
+    const engine::Screen& s = world().screen();
+    Camera_Script::scals = menu_layout::FittingScale(s.width, s.height, art());
+}
+
 menu_layout::Screen Menu::screen() const {
     const engine::Screen& s = world().screen();
     return {s.width, s.height, Camera_Script::scals};
 }
 
-menu_layout::MenuRects Menu::rects() const {
+menu_layout::Art Menu::art() const {
     using menu_layout::SizeOf;
-    const menu_layout::Art art{SizeOf(golden),     SizeOf(shuoming), SizeOf(OPTIONS), SizeOf(backs),
-                               SizeOf(ra),         SizeOf(rb),       SizeOf(rc),      SizeOf(Brizal),
-                               SizeOf(Aurstralia), SizeOf(front),    SizeOf(next),    SizeOf(vs)};
-    return menu_layout::Compute(screen(), art);
+    return {SizeOf(golden), SizeOf(shuoming), SizeOf(OPTIONS),    SizeOf(backs), SizeOf(ra),   SizeOf(rb),
+            SizeOf(rc),     SizeOf(Brizal),   SizeOf(Aurstralia), SizeOf(front), SizeOf(next), SizeOf(vs)};
+}
+
+menu_layout::MenuRects Menu::rects() const {
+    return menu_layout::Compute(screen(), art());
 }
 
 bool Menu::layoutPass() const {

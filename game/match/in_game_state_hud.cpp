@@ -50,7 +50,8 @@ void InGameState_Script::DrawResultScreen() {
     if (cups) {
         const float cw = static_cast<float>(cups->width());
         const float ch = static_cast<float>(cups->height());
-        gui.DrawTexture({panel.x - s * cw * 0.4f, panel.y - s * ch * 0.4f, s * cw * 0.8f, s * ch * 0.8f}, cups);
+        gui.DrawTexture({panel.x - s * cw * 0.4f, panel.y - s * ch * 0.4f, s * cw * 0.8f, s * ch * 0.8f},
+                        cups);
     }
 
     engine::GuiStyle style;
@@ -77,6 +78,10 @@ void InGameState_Script::DrawResultScreen() {
     gui.Button({w2, h2, 40.0f, 40.0f}, ":", style);
 
     style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    // The labels sit in the buttons' upper part, clear of the key hint along the lower edge, and
+    // shrink rather than spill over the buttons' art.
+    style.alignment = engine::TextAnchor::UpperCenter;
+    style.shrinkToFit = true;
     const engine::ScreenRect start{w2 - 200.0f, h2 + 60.0f, 150.0f, 70.0f};
     gui.DrawTexture(start, blacks);
     if (gui.Button(start, "START", style)) PressStart();
@@ -87,6 +92,7 @@ void InGameState_Script::DrawResultScreen() {
 
     // The keys that stand for the two buttons, small, in the button's lower edge.
     engine::GuiStyle hint = style;
+    hint.alignment = engine::TextAnchor::MiddleCenter;
     hint.fontSize = 15;
     hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
     gui.Label({start.x, start.y + start.height - 18.0f, start.width, 16.0f},

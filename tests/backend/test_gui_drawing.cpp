@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Anchors, TextTest,
                          ::testing::Values(TextAnchor::UpperLeft, TextAnchor::MiddleCenter,
                                            TextAnchor::LowerRight));
 
-// A label too long for its rect: with shrinkToFit it keeps inside, centred; without, it runs out.
+// A label too long for its rect: with shrinkToFit it keeps inside, clear of the edges (a button's
+// art ends short of its rect), centred; without, it runs out.
 TEST_F(BackendTest, TextThatShrinksToFitStaysInsideItsRect) {
     for (const bool shrink : {true, false}) {
         SCOPED_TRACE(shrink ? "shrinks" : "does not shrink");
@@ -99,8 +100,8 @@ TEST_F(BackendTest, TextThatShrinksToFitStaysInsideItsRect) {
         }
         ASSERT_GT(ink.count, 50) << "yellow text was drawn";
         if (shrink) {
-            EXPECT_GE(ink.minX, rect.x - 2);
-            EXPECT_LE(ink.maxX, rect.xMax() + 2);
+            EXPECT_GE(ink.minX, rect.x + 6);
+            EXPECT_LE(ink.maxX, rect.xMax() - 6);
             EXPECT_NEAR((ink.minX + ink.maxX) / 2.0f, rect.x + rect.width / 2, 4);
         } else {
             EXPECT_LT(ink.minX, rect.x - 10);

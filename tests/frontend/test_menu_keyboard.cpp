@@ -34,8 +34,14 @@ TEST(MenuKeyboard, NoFocusFrameShowsUntilTheKeyboardMovesIt) {
     ASSERT_TRUE(shown);
     const engine::DrawCommand* frame = ctx.drawList().FindTexture(ctx.Texture("menu/focus_frame"));
     ASSERT_NE(frame, nullptr);
-    EXPECT_LT(frame->rect.x, shown->x);
+    // Round the framed button, larger than it, but on the screen (the first is the back icon in
+    // the top-left corner).
+    EXPECT_LE(frame->rect.x, shown->x);
+    EXPECT_LE(frame->rect.y, shown->y);
     EXPECT_GT(frame->rect.xMax(), shown->xMax());
+    EXPECT_GT(frame->rect.yMax(), shown->yMax());
+    EXPECT_GE(frame->rect.x, 0.0f);
+    EXPECT_GE(frame->rect.y, 0.0f);
 
     ctx.Click(ctx.rects().vs);  // a click on nothing hides the frame again
     EXPECT_FALSE(ctx.menu()->focus().shown());

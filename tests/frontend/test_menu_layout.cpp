@@ -1,6 +1,8 @@
 // The menu's rects, worked out by hand for two screens from the formulas of each page.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/frontend/menu_layout.hpp"
 
 namespace touchline::menu_layout {
@@ -68,6 +70,60 @@ TEST(MenuLayout, TheDialogsPanelScalesButItsButtonsDoNot) {
     ExpectRect(r.dialogGetGolds, {550, 310, 180, 70}, "Get Golds");
     EXPECT_EQ(LoadingBarLocalY(m), 60.0f - 250.0f);
     EXPECT_EQ(LoadingBarLocalY(kOdd), 60.0f - 250.0f) << "the whole half of 501";
+}
+
+// The focus frame grows round its button, but never off the screen: the forward button reaches
+// the right edge, and a frame half off the screen reads as a fault.
+TEST(MenuLayout, TheFocusFrameStaysOnTheScreen) {
+    const Screen m{1000, 500, 1.0f};
+    struct Case {
+        const char* what;
+        ScreenRect button;
+        ScreenRect frame;
+    };
+    const Case cases[] = {
+        {"in the middle", {400, 200, 100, 50}, {394, 194, 112, 62}},
+        {"at the right edge", {850, 400, 150, 70}, {844, 394, 156, 82}},
+        {"at the top-left corner", {0, 0, 56, 56}, {0, 0, 62, 62}},
+        {"at the bottom edge", {10, 440, 60, 60}, {4, 434, 72, 66}},
+    };
+    for (const Case& c : cases) ExpectRect(FocusFrame(m, c.button, 6.0f), c.frame, c.what);
+}
+
+// The widest parts of the pages: the match-up rows with their arrows and the formation panel.
+bool PagesFitAcross(Screen m) {
+    const MenuRects r = Compute(m, kArt);
+    const float w = static_cast<float>(m.W);
+    return r.leftArrows[kHomeRow].x >= 0.0f && r.rightArrows[kHomeRow].xMax() <= w &&
+           r.rowPanels[kHomeRow].x >= 0.0f && r.rowPanels[kHomeRow].xMax() <= w &&
+           r.formationPanel.x >= 0.0f && r.formationPanel.xMax() <= w;
+}
+
+// A landscape screen keeps the scale of its height; a narrower one (4:3) gets the largest scale at
+// which the pages still keep inside it, rather than arrows and panels cut off at the sides.
+TEST(MenuLayout, TheScaleFollowsTheHeightUnlessThePagesWouldSpillOffTheSides) {
+    struct Case {
+        int W, H;
+        bool byHeight;
+    };
+    const Case cases[] = {{1280, 720, true},  {2400, 1080, true}, {1920, 1080, true},
+                          {1024, 768, false}, {800, 600, false},  {640, 480, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+        const float s = FittingScale(c.W, c.H, kArt);
+        const float byHeight = static_cast<float>(c.H) / 500.0f;
+        EXPECT_TRUE(PagesFitAcross({c.W, c.H, s}));
+        // The emblem stays between the rows.
+        const MenuRects r = Compute({c.W, c.H, s}, kArt);
+        EXPECT_GE(r.vs.y, r.rowPanels[kHomeRow].yMax() - 1.0f);
+        EXPECT_LE(r.vs.yMax(), r.rowPanels[kOpponentRow].y + 1.0f);
+        if (c.byHeight) {
+            EXPECT_FLOAT_EQ(s, byHeight);
+        } else {
+            EXPECT_LT(s, byHeight);
+            EXPECT_FALSE(PagesFitAcross({c.W, c.H, s * 1.01f})) << "no larger scale would do";
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/match/in_game_state_script.hpp"
+#include "game/presentation/camera_script.hpp"
 #include "tests/support/menu_test_context.hpp"
 
 namespace touchline::testing {
@@ -141,6 +142,28 @@ TEST(MenuPages, TheBackIconOverTheMatchUpsInstructionsClosesThemAndQuits) {
     EXPECT_TRUE(ctx.world().quitRequested());
 }
 
+// The back key steps back a level and, as the back icon does, takes the instructions or the
+// options panel away, so the page it lands on is the one the player sees.
+TEST(MenuPages, TheBackKeyClosesTheInstructionsAndTheOptionsPanelAsItStepsBack) {
+    enum class Overlay { Instructions, OptionsPanel };
+    for (const Overlay overlay : {Overlay::Instructions, Overlay::OptionsPanel}) {
+        SCOPED_TRACE(overlay == Overlay::Instructions ? "instructions" : "options panel");
+        MenuTestContext ctx;
+        Menu::flag = 1;
+        ctx.Frames(1);
+        Menu& menu = *ctx.menu();
+        ctx.Click(overlay == Overlay::Instructions ? ctx.rects().info : ctx.rects().optionsButton);
+        ASSERT_EQ(menu.show_instruct + menu.showset, 1);
+        ctx.PressKey(KeyCode::Escape);
+        EXPECT_EQ(Menu::flag, 0);
+        EXPECT_EQ(menu.show_instruct, 0);
+        EXPECT_EQ(menu.showset, 0);
+        EXPECT_FALSE(menu.Imageset->activeSelf()) << "the panel's picture is hidden";
+        EXPECT_EQ(ctx.DrawsAt("Aurstralia", ctx.rects().tiles[0][0]), 1) << "the match-up page shows";
+        EXPECT_FALSE(ctx.world().quitRequested());
+    }
+}
+
 TEST(MenuPages, TheBackKeyWorksWhileTheNoGoldDialogShows) {
     MenuTestContext ctx;
     Menu::flag = 1;
@@ -171,6 +194,25 @@ TEST(MenuPages, EachFormationTileChoosesItsFormationAndCarriesTheFrame) {
         for (const auto& rect : r.formations) frames += ctx.DrawsAt("red", rect);
         EXPECT_EQ(frames, 1) << "and no other";
     }
+}
+
+// A window made larger (or switched to full screen) after the menu started: the next pass draws
+// and takes presses for the new size, not at the old scale in the top-left part of the window.
+TEST(MenuPages, AResizedWindowIsLaidOutForItsNewSizeOnTheNextPass) {
+    MenuTestContext ctx;
+    Menu::flag = 0;
+    ctx.Frames(1);
+    ctx.world().screen() = {2400, 1080};
+    ctx.Frames(1);
+    const menu_layout::Screen now{2400, 1080, 1080.0f / 500.0f};
+    EXPECT_FLOAT_EQ(Camera_Script::scals, now.s);
+    const menu_layout::Size golden = menu_layout::SizeOf(ctx.Texture("golden"));
+    EXPECT_EQ(ctx.DrawsAt("golden", menu_layout::GoldCounter(now, golden)), 1);
+    // Brazil, locked, where the new layout puts it: the press reaches it and, without gold,
+    // opens the dialog.
+    const menu_layout::Size brizal = menu_layout::SizeOf(ctx.Texture("Brizal"));
+    ctx.Click(menu_layout::TeamTile(now, menu_layout::kHomeRow, 2, brizal));
+    EXPECT_EQ(Menu::showmessage, 1);
 }
 
 }  // namespace

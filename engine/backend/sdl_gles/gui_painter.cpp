@@ -14,7 +14,17 @@ namespace {
 // Text shrunk to fit its rect goes no smaller than this, in pixels.
 constexpr int kSmallestFittedSize = 10;
 
-Vec4 Premultiplied(Vec4 c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+// The width a shrunk label may fill: a button's rounded art ends short of its rect, so a label
+// that fills the rect edge to edge reads as spilling out. A margin of a sixth of the height each
+// side, never more than a quarter of the width.
+float RoomForText(const ScreenRect& rect) {
+    const float margin = std::min(rect.height / 6.0f, rect.width / 4.0f);
+    return rect.width - 2.0f * std::max(margin, 0.0f);
+}
+
+Vec4 Premultiplied(Vec4 c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
 
 }  // namespace
 
@@ -27,7 +37,9 @@ std::string FontFile(const Font* font) {
 }
 
 GuiPainter::GuiPainter(std::string assetRoot, Log& log)
-    : program_(shaders::kGuiVertex, shaders::kGuiFragment), textures_(std::move(assetRoot), log), fonts_(log) {
+    : program_(shaders::kGuiVertex, shaders::kGuiFragment),
+      textures_(std::move(assetRoot), log),
+      fonts_(log) {
     uMask_ = program_.Uniform("uMask");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -57,7 +69,8 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.width), static_cast<float>(screen.height));
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.width),
+                static_cast<float>(screen.height));
     glUniform1i(program_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
@@ -89,9 +102,9 @@ void GuiPainter::DrawText(const DrawCommand& command) {
     if (atlas == nullptr) return;
     if (command.shrinkToFit && command.rect.width > 0.0f) {
         const float width = TextWidth(*atlas, command.text);
-        if (width > command.rect.width) {
-            size = std::max(kSmallestFittedSize,
-                            static_cast<int>(static_cast<float>(size) * command.rect.width / width));
+        const float room = RoomForText(command.rect);
+        if (width > room) {
+            size = std::max(kSmallestFittedSize, static_cast<int>(static_cast<float>(size) * room / width));
             atlas = fonts_.Get(FontFile(command.font), size);
             if (atlas == nullptr) return;
         }

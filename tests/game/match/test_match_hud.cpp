@@ -106,8 +106,10 @@ TEST_P(ResultTitleTest, ShowsTheOutcomeAndTheScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultTitleTest,
-                         ::testing::Values(TitleCase{"Win", 0, 2, 1, "WIN"}, TitleCase{"Lose", 0, 0, 3, "LOSE"},
-                                           TitleCase{"NilNil", 0, 0, 0, "TIE"}, TitleCase{"Tie", 0, 2, 2, "TIE"},
+                         ::testing::Values(TitleCase{"Win", 0, 2, 1, "WIN"},
+                                           TitleCase{"Lose", 0, 0, 3, "LOSE"},
+                                           TitleCase{"NilNil", 0, 0, 0, "TIE"},
+                                           TitleCase{"Tie", 0, 2, 2, "TIE"},
                                            TitleCase{"Paused", 1, 2, 1, "PAUSE"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -266,6 +268,14 @@ TEST_F(MatchHudTest, TheButtonsShowTheirKeys) {
     // Inside the START button.
     EXPECT_GE(startKeys->rect.y, start->rect.y);
     EXPECT_LE(startKeys->rect.y + startKeys->rect.height, start->rect.y + start->rect.height);
+    // The labels hang from the buttons' top edge, so a 40-pixel label ends above the hint, and
+    // shrink to stay on the buttons' art.
+    for (const char* label : {"START", "QUIT"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(Text(label)->alignment, engine::TextAnchor::UpperCenter);
+        EXPECT_TRUE(Text(label)->shrinkToFit);
+    }
+    EXPECT_EQ(startKeys->alignment, engine::TextAnchor::MiddleCenter);
 }
 
 TEST_F(MatchHudTest, StartAfterAPauseResumesWithScoreAndClockKept) {

@@ -3,6 +3,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/world.hpp"
+#include "engine/gui/draw_list.hpp"
+#include "engine/gui/gui.hpp"
 #include "engine/input/input.hpp"
 #include "engine/store/store.hpp"
 #include "game/match/crowd_ambience.hpp"
@@ -63,6 +65,21 @@ TEST_F(SoundSettingsTest, MMutesAndUnmutesAndTheStoreKeepsIt) {
     PressM();
     EXPECT_FLOAT_EQ(master(), 0.6f);
     EXPECT_EQ(world.store().GetInt(SoundSettings::kMuteKey), 0);
+}
+
+// Each press says on the screen what it did, for a moment, then the notice goes.
+TEST_F(SoundSettingsTest, MSaysOnTheScreenWhetherTheSoundIsOffOrOn) {
+    Begin();
+    const auto shows = [this](const char* text) { return world.gui().drawList().FindText(text) != nullptr; };
+    EXPECT_FALSE(shows("Sound off"));
+    EXPECT_FALSE(shows("Sound on"));
+    PressM();
+    EXPECT_TRUE(shows("Sound off"));
+    PressM();
+    EXPECT_TRUE(shows("Sound on"));
+    EXPECT_FALSE(shows("Sound off"));
+    for (std::uint64_t i = 0; i < SoundSettings::kNoticeFrames; ++i) world.Frame(kDt);
+    EXPECT_FALSE(shows("Sound on"));
 }
 
 TEST(CrowdAmbience, SwellsAfterAGoalThenSettles) {
