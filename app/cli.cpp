@@ -95,6 +95,13 @@ bool MatchOption(Args& args, std::string_view opt, sim::MatchSetup& m, std::stri
     return false;
 }
 
+// `--data-dir DIR`: a folder's name, checked like the window's.
+void DataDirOption(Args& args, std::string_view opt, std::string& dir, std::string& error) {
+    std::string_view v;
+    if (args.Value(opt, v, error)) error = DataDirProblem(v);
+    dir = v;
+}
+
 ParseResult ParseSim(Args& args) {
     SimCommand cmd;
     sim::SimOptions& o = cmd.options;
@@ -104,6 +111,8 @@ ParseResult ParseSim(Args& args) {
         std::string_view v;
         if (MatchOption(args, opt, o, error)) {
             continue;
+        } else if (opt == "--data-dir") {
+            DataDirOption(args, opt, o.dataDir, error);
         } else if (opt == "--seed") {
             NumberOption<std::uint32_t>(args, opt, o.seed, error, 0u, 0xffffffffu);
         } else if (opt == "--frames") {
@@ -137,6 +146,8 @@ ParseResult ParseShot(Args& args) {
         std::string_view v;
         if (opt == "--frames") {
             NumberOption(args, opt, cmd.frames, error, 1, 1000000);
+        } else if (opt == "--data-dir") {
+            DataDirOption(args, opt, cmd.dataDir, error);
         } else if (opt == "--seed") {
             NumberOption<std::uint32_t>(args, opt, cmd.seed, error, 0u, 0xffffffffu);
         } else if (opt == "--out") {
@@ -168,8 +179,7 @@ ParseResult ParsePlay(Args& args) {
             cmd.difficultyGiven = cmd.difficultyGiven || opt == "--difficulty";
             continue;
         } else if (opt == "--data-dir") {
-            if (args.Value(opt, v, error)) error = DataDirProblem(v);
-            cmd.dataDir = v;
+            DataDirOption(args, opt, cmd.dataDir, error);
         } else if (opt == "--quick") {
             cmd.quick = true;
         } else if (opt == "--reward-gold") {
@@ -230,6 +240,8 @@ usage:
       --driver WHO          autopilot (default: steers the home side through the controls) or none
       --events FILE         write the event log as JSON lines (default: none)
       --frames N            stop after N frames at the latest (default 54000, 15 minutes)
+      --data-dir DIR        use the store file in DIR: its gold, sides and settings are read and
+                            written (default: a store in memory that is thrown away)
       --log FILE            write the game's own log (default: none)
       and the match options below
   touchline shot [options]             render a scripted match, save its last frame
@@ -237,6 +249,7 @@ usage:
       --size WxH            picture size (default 1280x720)
       --out FILE.png        where to save it (default touchline.png)
       --seed N              random seed (default 1)
+      --data-dir DIR        use the store file in DIR (default: a store in memory)
   touchline --help                     this text
 
 menu: click or tap, or use the keys: arrows or Tab move the gold frame, Enter presses, Escape

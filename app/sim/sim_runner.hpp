@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/sim/match_observer.hpp"
 #include "engine/core/world.hpp"
@@ -31,6 +32,7 @@ struct SimOptions : MatchSetup {
     std::uint64_t frameLimit = 60ull * 60ull * 15ull;
     std::string logPath;    // the game's own log; empty for none
     std::string assetRoot;  // the generated art; empty to look in the usual places
+    std::string dataDir;    // the store file's folder; empty for a store in memory, never the player's
 };
 
 struct SimResult {
@@ -47,5 +49,9 @@ SimResult RunSim(const SimOptions& options);
 // Puts the autopilot in charge of the human side of the match scene now loaded.
 void AddAutopilot(engine::World& world, std::uint32_t seed);
 std::string FormatSummary(const SimOptions& options, const SimResult& result);
+// The restarts, both sides' play and the possession of one match, a line each.
+std::string FormatMatchStats(const MatchStats& stats);
+// How many frames took how long, and how the run ended.
+std::string FormatRunLine(const SimResult& result, const char* ending);
 
 }  // namespace touchline::sim
