@@ -106,11 +106,19 @@ ParseResult ParseSim(Args& args) {
     SimCommand cmd;
     sim::SimOptions& o = cmd.options;
     std::string error;
+    std::string_view matchOption;  // the first one given
+    bool matchesGiven = false;
     while (!args.Done() && error.empty()) {
         const std::string_view opt = args.Take();
         std::string_view v;
         if (MatchOption(args, opt, o, error)) {
+            if (matchOption.empty()) matchOption = opt;
             continue;
+        } else if (opt == "--front-end") {
+            o.frontEnd = true;
+        } else if (opt == "--matches") {
+            matchesGiven = true;
+            NumberOption(args, opt, o.matches, error, 1, 1000);
         } else if (opt == "--data-dir") {
             DataDirOption(args, opt, o.dataDir, error);
         } else if (opt == "--seed") {
@@ -134,6 +142,10 @@ ParseResult ParseSim(Args& args) {
             error = "unknown sim option \"" + std::string(opt) + "\"";
         }
     }
+    if (error.empty() && o.frontEnd && !matchOption.empty()) {
+        error = std::string(matchOption) + " is chosen in the menu with --front-end";
+    }
+    if (error.empty() && matchesGiven && !o.frontEnd) error = "--matches goes with --front-end";
     if (!error.empty()) return {std::nullopt, error};
     return {cmd, {}};
 }
@@ -238,12 +250,16 @@ usage:
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)
       --driver WHO          autopilot (default: steers the home side through the controls) or none
+      --front-end           start at the title screen and go through the menu as a player would:
+                            choose and buy sides, a formation and the settings, START, play, QUIT
+      --matches N           with --front-end: go round N times, 1 to 1000 (default 1)
       --events FILE         write the event log as JSON lines (default: none)
-      --frames N            stop after N frames at the latest (default 54000, 15 minutes)
+      --frames N            stop after N frames at the latest (default 54000, 15 minutes; with
+                            --front-end, that for each match)
       --data-dir DIR        use the store file in DIR: its gold, sides and settings are read and
                             written (default: a store in memory that is thrown away)
       --log FILE            write the game's own log (default: none)
-      and the match options below
+      and the match options below (not with --front-end: the menu chooses them)
   touchline shot [options]             render a scripted match, save its last frame
       --frames N            frames to run, 1 to 1000000 (default 120)
       --size WxH            picture size (default 1280x720)

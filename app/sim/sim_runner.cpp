@@ -30,6 +30,7 @@ void AddAutopilot(engine::World& world, std::uint32_t seed) {
 }
 
 SimResult RunSim(const SimOptions& options) {
+    if (options.frontEnd) return RunFrontEnd(options);
     SimResult result;
     EventLog events(options.eventsPath);
     if (!events.error().empty()) {
@@ -109,6 +110,7 @@ std::string FormatRunLine(const SimResult& r, const char* ending) {
 }
 
 std::string FormatSummary(const SimOptions& options, const SimResult& r) {
+    if (options.frontEnd) return FormatFrontEndSummary(options, r);
     const MatchStats& s = r.stats;
     std::ostringstream out;
     out << "seed " << options.seed << ": home " << s.goalsHome << " - " << s.goalsAway << " away ("

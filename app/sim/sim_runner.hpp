@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/front_end_observer.hpp"
 #include "app/sim/match_observer.hpp"
 #include "engine/core/world.hpp"
 
@@ -33,6 +34,17 @@ struct SimOptions : MatchSetup {
     std::string logPath;    // the game's own log; empty for none
     std::string assetRoot;  // the generated art; empty to look in the usual places
     std::string dataDir;    // the store file's folder; empty for a store in memory, never the player's
+    // From the title screen through the menu to each match and back, `matches` times; the frame
+    // limit then holds for each match.
+    bool frontEnd = false;
+    int matches = 1;
+};
+
+// A match played from the front end, with the sides the menu had chosen.
+struct PlayedMatch {
+    int home = 0;
+    int away = 0;
+    MatchStats stats;
 };
 
 struct SimResult {
@@ -43,9 +55,15 @@ struct SimResult {
     bool reachedResultScreen = false;
     bool leftMatch = false;  // the game asked for the front end (back key or QUIT)
     std::string error;       // set when the run could not start or its event log could not be written
+    // --front-end: each match in order, what the front end saw, and whether the run got back to
+    // the formation page after the last match.
+    std::vector<PlayedMatch> matches;
+    FrontEndStats frontEnd;
+    bool roundsDone = false;
 };
 
 SimResult RunSim(const SimOptions& options);
+SimResult RunFrontEnd(const SimOptions& options);  // front_end_run.cpp
 // Puts the autopilot in charge of the human side of the match scene now loaded.
 void AddAutopilot(engine::World& world, std::uint32_t seed);
 std::string FormatSummary(const SimOptions& options, const SimResult& result);
@@ -53,5 +71,6 @@ std::string FormatSummary(const SimOptions& options, const SimResult& result);
 std::string FormatMatchStats(const MatchStats& stats);
 // How many frames took how long, and how the run ended.
 std::string FormatRunLine(const SimResult& result, const char* ending);
+std::string FormatFrontEndSummary(const SimOptions& options, const SimResult& result);  // front_end_run.cpp
 
 }  // namespace touchline::sim
