@@ -242,8 +242,9 @@ TEST_F(FrontEndSim, TwoRoundsFromTheTitleOnAStoreFileAndTheNextRunFindsEverythin
         }
     }
 
-    // A new process: the statics start afresh, the store is read from the file.
-    const SimRun next = Run({"--front-end", "--seed", "5"}, "front_end_next");
+    // A new process: the statics start afresh, the store is read from the file. Its first pages
+    // are enough to show it.
+    const SimRun next = Run({"--front-end", "--seed", "5", "--frames", "600"}, "front_end_next");
     ASSERT_FALSE(next.Named("store").empty());
     EXPECT_EQ(next.Named("store").front().at("values"), kept.at("values"));
     const std::vector<json> starts = next.Named("menu_start");
