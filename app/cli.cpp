@@ -96,18 +96,35 @@ bool MatchOption(Args& args, std::string_view opt, sim::MatchSetup& m, std::stri
     return false;
 }
 
+// `--data-dir DIR`: a folder's name, checked like the window's.
+void DataDirOption(Args& args, std::string_view opt, std::string& dir, std::string& error) {
+    std::string_view v;
+    if (args.Value(opt, v, error)) error = DataDirProblem(v);
+    dir = v;
+}
+
 ParseResult ParseSim(Args& args) {
     SimCommand cmd;
     sim::SimOptions& o = cmd.options;
     std::string error;
-    std::string matchOnly;   // an option that sets up the match, which a monkey run chooses itself
-    std::string monkeyOnly;  // an option only a monkey run takes
+    std::string matchOnly;         // an option that sets up the match, which a monkey run chooses itself
+    std::string monkeyOnly;        // an option only a monkey run takes
+    std::string_view matchOption;  // the first one given
+    bool matchesGiven = false;
     while (!args.Done() && error.empty()) {
         const std::string_view opt = args.Take();
         std::string_view v;
         if (MatchOption(args, opt, o, error)) {
             matchOnly = opt;
+            if (matchOption.empty()) matchOption = opt;
             continue;
+        } else if (opt == "--front-end") {
+            o.frontEnd = true;
+        } else if (opt == "--matches") {
+            matchesGiven = true;
+            NumberOption(args, opt, o.matches, error, 1, 1000);
+        } else if (opt == "--data-dir") {
+            DataDirOption(args, opt, o.dataDir, error);
         } else if (opt == "--seed") {
             NumberOption<std::uint32_t>(args, opt, o.seed, error, 0u, 0xffffffffu);
         } else if (opt == "--frames") {
@@ -147,6 +164,10 @@ ParseResult ParseSim(Args& args) {
                 matchOnly;
     }
     if (error.empty() && !cmd.monkey && !monkeyOnly.empty()) error = monkeyOnly + " is for --monkey runs";
+    if (error.empty() && o.frontEnd && !matchOption.empty()) {
+        error = std::string(matchOption) + " is chosen in the menu with --front-end";
+    }
+    if (error.empty() && matchesGiven && !o.frontEnd) error = "--matches goes with --front-end";
     if (!error.empty()) return {std::nullopt, error};
     return {cmd, {}};
 }
@@ -159,6 +180,8 @@ ParseResult ParseShot(Args& args) {
         std::string_view v;
         if (opt == "--frames") {
             NumberOption(args, opt, cmd.frames, error, 1, 1000000);
+        } else if (opt == "--data-dir") {
+            DataDirOption(args, opt, cmd.dataDir, error);
         } else if (opt == "--seed") {
             NumberOption<std::uint32_t>(args, opt, cmd.seed, error, 0u, 0xffffffffu);
         } else if (opt == "--out") {
@@ -190,8 +213,7 @@ ParseResult ParsePlay(Args& args) {
             cmd.difficultyGiven = cmd.difficultyGiven || opt == "--difficulty";
             continue;
         } else if (opt == "--data-dir") {
-            if (args.Value(opt, v, error)) error = DataDirProblem(v);
-            cmd.dataDir = v;
+            DataDirOption(args, opt, cmd.dataDir, error);
         } else if (opt == "--quick") {
             cmd.quick = true;
         } else if (opt == "--reward-gold") {
@@ -250,19 +272,26 @@ usage:
   touchline sim [options]              play whole matches headless and report them
       --seed N              random seed (default 1)
       --driver WHO          autopilot (default: steers the home side through the controls) or none
+      --front-end           start at the title screen and go through the menu as a player would:
+                            choose and buy sides, a formation and the settings, START, play, QUIT
+      --matches N           with --front-end: go round N times, 1 to 1000 (default 1)
       --events FILE         write the event log as JSON lines (default: none)
-      --frames N            stop after N frames at the latest (default 54000, 15 minutes)
+      --frames N            stop after N frames at the latest (default 54000, 15 minutes; with
+                            --front-end, that for each match)
+      --data-dir DIR        use the store file in DIR: its gold, sides and settings are read and
+                            written (default: a store in memory that is thrown away)
       --log FILE            write the game's own log (default: none)
       --monkey              random touches, keys, stick, window sizes, frame times, host rewards
                             and scene changes over whole matches, checking the game's invariants
                             after every frame; exits 1 at the first broken one, naming its frame
       --seconds S           with --monkey: stop after S seconds of game time at the latest
-      and the match options below (not with --monkey)
+      and the match options below (not with --monkey, nor --front-end: the menu chooses them)
   touchline shot [options]             render a scripted match, save its last frame
       --frames N            frames to run, 1 to 1000000 (default 120)
       --size WxH            picture size (default 1280x720)
       --out FILE.png        where to save it (default touchline.png)
       --seed N              random seed (default 1)
+      --data-dir DIR        use the store file in DIR (default: a store in memory)
   touchline --help                     this text
 
 menu: click or tap, or use the keys: arrows or Tab move the gold frame, Enter presses, Escape

@@ -30,6 +30,7 @@ struct SimCommand {
 };
 
 struct ShotCommand {
+    std::string dataDir;  // empty: a store in memory, never the player's
     int frames = 120;
     int width = 1280;
     int height = 720;

@@ -8,8 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "app/option_checks.hpp"
+#include "app/data_store.hpp"
 #include "app/game_host.hpp"
+#include "app/option_checks.hpp"
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
@@ -25,13 +26,11 @@
 #include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
-#include "game/match/in_game_state_script.hpp"
 #include "game/presentation/sound_settings.hpp"
 
 namespace touchline::app {
 
 namespace {
-constexpr const char* kStoreFile = "touchline.db";
 constexpr const char* kLogFile = "touchline.log";
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
 // The player's drawing cap, 30 or 60 pictures a second (absent: 60).
@@ -48,11 +47,8 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     std::error_code ignored;
     std::filesystem::rename(dataDir / kLogFile, dataDir / kPreviousLogFile, ignored);
     world.log().Open((dataDir / kLogFile).string(), false);
-    std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), world.log());
+    std::unique_ptr<engine::Store> store = OpenDataStore(dataDir, world.log(), "touchline");
     world.SetStore(store.get());
-    if (const std::string reason = store->notSavingReason(); !reason.empty()) {
-        std::fprintf(stderr, "touchline: %s\n", reason.c_str());
-    }
     world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
     // Teams and formation from the command line; the two settings open on their saved values
     // unless given here, and a given one is saved so that the menu's sliders show it too.
@@ -67,7 +63,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     setting(cmd.matchLengthGiven, "timerate", Menu::timerate);
     setting(cmd.difficultyGiven, "diff", Menu::diff);
     // The menu loads the saved gold when it starts; a quick match skips it.
-    if (cmd.quick) InGameState_Script::golden = store->GetInt("golden");
+    if (cmd.quick) LoadSavedGold(*store);
     if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
     if (cmd.volume) store->SetFloat(SoundSettings::kVolumeKey, *cmd.volume);
     // Volume and mute hold in every scene.
@@ -104,9 +100,16 @@ int RunShot(const ShotCommand& cmd, const char* argv0) {
         std::fprintf(stderr, "touchline shot: %s\n", problem.c_str());
         return 1;
     }
+    // Declared first, so that it outlives the world that writes to it.
+    std::unique_ptr<engine::Store> store;
     engine::World world;
     world.SetHost(MakeGameHost(world.log()));
     world.random().Seed(cmd.seed);
+    if (!cmd.dataDir.empty()) {
+        store = OpenDataStore(engine::UserDataDir(cmd.dataDir), world.log(), "touchline shot");
+        world.SetStore(store.get());
+        LoadSavedGold(*store);
+    }
     const std::string assetRoot = engine::FindAssetRoot(argv0).string();
     engine::InstallAssetLoaders(world.resources(), assetRoot);
     content::RegisterScenes(world);

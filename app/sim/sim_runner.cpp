@@ -1,30 +1,20 @@
 #include "app/sim/sim_runner.hpp"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
-#include "app/game_host.hpp"
+#include "app/data_store.hpp"
 #include "app/sim/autopilot.hpp"
-#include "content/scenes.hpp"
+#include "app/sim/event_log.hpp"
+#include "app/sim/sim_world.hpp"
 #include "engine/core/world.hpp"
-#include "engine/host/desktop_reward_panel.hpp"
-#include "engine/log/log.hpp"
-#include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
-#include "game/process_statics.hpp"
 
 namespace touchline::sim {
-
-namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-}  // namespace
 
 void MatchSetup::ApplyToMenu() const {
     Menu::positon = formation;
@@ -40,43 +30,21 @@ void AddAutopilot(engine::World& world, std::uint32_t seed) {
 }
 
 SimResult RunSim(const SimOptions& options) {
+    if (options.frontEnd) return RunFrontEnd(options);
     SimResult result;
-    std::ofstream events;
-    if (!options.eventsPath.empty()) {
-        events.open(options.eventsPath);
-        if (!events) {
-            result.error = "cannot write the event log " + options.eventsPath + ": " + std::strerror(errno);
-            return result;
-        }
+    EventLog events(options.eventsPath);
+    if (!events.error().empty()) {
+        result.error = events.error();
+        return result;
     }
-    // The first write that fails ends the run: a log with a hole in it would mislead.
-    std::string writeError;
-    auto noteWriteError = [&] {
-        if (writeError.empty() && events.is_open() && !events) {
-            writeError = "cannot write the event log " + options.eventsPath + ": " + std::strerror(errno);
-        }
-    };
-    ResetProcessStatics();
+    SimWorld sim(options);
+    engine::World& world = sim.world();
     options.ApplyToMenu();
-
-    engine::World world;
-    world.SetHost(MakeGameHost(world.log()));
-    world.random().Seed(options.seed);
-    if (!options.logPath.empty()) world.log().Open(options.logPath, false);
-    engine::InstallAssetLoaders(world.resources(), options.assetRoot.empty()
-                                                       ? engine::FindAssetRoot(nullptr)
-                                                       : std::filesystem::path(options.assetRoot));
-    content::RegisterScenes(world);
-    // A rewarded advert asked for in a headless run is answered as on the desktop.
-    engine::DesktopRewardPanel::Install(world);
+    if (sim.savesToDataDir()) app::LoadSavedGold(world.store());
     world.scenes().LoadScene(kMatchScene);
     world.Frame(0.0f);  // applies the load
 
-    MatchObserver observer([&](const nlohmann::json& line) {
-        if (!events.is_open() || !events) return;
-        events << line.dump() << '\n';
-        noteWriteError();
-    });
+    MatchObserver observer([&events](const nlohmann::json& line) { events.Write(line); });
     if (options.driver == Driver::Autopilot) AddAutopilot(world, options.seed);
     const auto started = std::chrono::steady_clock::now();
     while (result.frames < options.frameLimit) {
@@ -87,29 +55,22 @@ SimResult RunSim(const SimOptions& options) {
             break;
         }
         observer.Observe(world);
-        if (!writeError.empty()) break;
+        if (!events.error().empty()) break;
         if (Goal_Script::statefalg >= Goal_Script::kResultScreenFrom) {
             result.reachedResultScreen = true;
             break;
         }
     }
     observer.Finish(world);
-    if (events.is_open()) {
-        events.flush();
-        noteWriteError();
-        events.close();
-        noteWriteError();
-    }
-    result.error = writeError;
+    events.Close();
+    result.error = events.error();
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.simulatedSeconds = world.time().time;
     result.stats = observer.stats();
-    world.log().Flush();
     return result;
 }
 
-std::string FormatSummary(const SimOptions& options, const SimResult& r) {
-    const MatchStats& s = r.stats;
+std::string FormatMatchStats(const MatchStats& s) {
     const auto count = [](int n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
@@ -117,11 +78,6 @@ std::string FormatSummary(const SimOptions& options, const SimResult& r) {
         return std::to_string(static_cast<int>(share * 100.0 + 0.5)) + "%";
     };
     std::ostringstream out;
-    out << "seed " << options.seed << ": home " << s.goalsHome << " - " << s.goalsAway << " away ("
-        << (s.goalsHome > s.goalsAway   ? "home win"
-            : s.goalsHome < s.goalsAway ? "away win"
-                                        : "tie")
-        << ")\n";
     out << "restarts: " << count(s.kickOffs, "kick-off", "kick-offs") << " (the opening one too), "
         << count(s.throwIns, "throw-in", "throw-ins") << ", " << count(s.corners, "corner", "corners") << ", "
         << count(s.goalKicks, "goal kick", "goal kicks") << "\n";
@@ -141,13 +97,31 @@ std::string FormatSummary(const SimOptions& options, const SimResult& r) {
         out << "longest time out of play: " << std::fixed << std::setprecision(1) << s.longestDeadBallSeconds
             << " s (" << s.longestDeadBallState << ")\n";
     }
+    return out.str();
+}
+
+std::string FormatRunLine(const SimResult& r, const char* ending) {
     const double fps = r.wallSeconds > 0.0 ? static_cast<double>(r.frames) / r.wallSeconds : 0.0;
+    std::ostringstream out;
     out << std::fixed << std::setprecision(1) << r.frames << " frames, " << r.simulatedSeconds
-        << " s of play in " << r.wallSeconds << " s (" << static_cast<long long>(fps) << " frames a second)"
-        << (r.reachedResultScreen ? ", ended on the result screen"
-            : r.leftMatch         ? ", left the match"
-                                  : ", stopped at the frame limit")
-        << "\n";
+        << " s of play in " << r.wallSeconds << " s (" << static_cast<long long>(fps) << " frames a second), "
+        << ending << "\n";
+    return out.str();
+}
+
+std::string FormatSummary(const SimOptions& options, const SimResult& r) {
+    if (options.frontEnd) return FormatFrontEndSummary(options, r);
+    const MatchStats& s = r.stats;
+    std::ostringstream out;
+    out << "seed " << options.seed << ": home " << s.goalsHome << " - " << s.goalsAway << " away ("
+        << (s.goalsHome > s.goalsAway   ? "home win"
+            : s.goalsHome < s.goalsAway ? "away win"
+                                        : "tie")
+        << ")\n";
+    out << FormatMatchStats(s);
+    out << FormatRunLine(r, r.reachedResultScreen ? "ended on the result screen"
+                            : r.leftMatch         ? "left the match"
+                                                  : "stopped at the frame limit");
     return out.str();
 }
 

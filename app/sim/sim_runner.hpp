@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/sim/front_end_observer.hpp"
 #include "app/sim/match_observer.hpp"
 #include "engine/core/world.hpp"
 
@@ -31,6 +33,18 @@ struct SimOptions : MatchSetup {
     std::uint64_t frameLimit = 60ull * 60ull * 15ull;
     std::string logPath;    // the game's own log; empty for none
     std::string assetRoot;  // the generated art; empty to look in the usual places
+    std::string dataDir;    // the store file's folder; empty for a store in memory, never the player's
+    // From the title screen through the menu to each match and back, `matches` times; the frame
+    // limit then holds for each match.
+    bool frontEnd = false;
+    int matches = 1;
+};
+
+// A match played from the front end, with the sides the menu had chosen.
+struct PlayedMatch {
+    int home = 0;
+    int away = 0;
+    MatchStats stats;
 };
 
 struct SimResult {
@@ -41,11 +55,22 @@ struct SimResult {
     bool reachedResultScreen = false;
     bool leftMatch = false;  // the game asked for the front end (back key or QUIT)
     std::string error;       // set when the run could not start or its event log could not be written
+    // --front-end: each match in order, what the front end saw, and whether the run got back to
+    // the formation page after the last match.
+    std::vector<PlayedMatch> matches;
+    FrontEndStats frontEnd;
+    bool roundsDone = false;
 };
 
 SimResult RunSim(const SimOptions& options);
+SimResult RunFrontEnd(const SimOptions& options);  // front_end_run.cpp
 // Puts the autopilot in charge of the human side of the match scene now loaded.
 void AddAutopilot(engine::World& world, std::uint32_t seed);
 std::string FormatSummary(const SimOptions& options, const SimResult& result);
+// The restarts, both sides' play and the possession of one match, a line each.
+std::string FormatMatchStats(const MatchStats& stats);
+// How many frames took how long, and how the run ended.
+std::string FormatRunLine(const SimResult& result, const char* ending);
+std::string FormatFrontEndSummary(const SimOptions& options, const SimResult& result);  // front_end_run.cpp
 
 }  // namespace touchline::sim

@@ -25,6 +25,8 @@ public:
     void SetEnabled(bool on);
     // Enabled, and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Whether Start() has run.
+    bool started() const { return started_; }
 
     // Called by the world. Override what the component needs.
     virtual void Awake() {}       // once, when added

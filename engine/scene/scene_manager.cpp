@@ -16,6 +16,7 @@ constexpr float kLoadedProgress = 0.9f;
 SceneManager::SceneManager(World& world) : world_(world) {}
 
 SceneManager::~SceneManager() {
+    observer_ = nullptr;  // what watched the run may be gone already
     CancelBackgroundLoad();
 }
 
@@ -37,12 +38,14 @@ void SceneManager::LoadScene(int index) {
         CancelBackgroundLoad();
     }
     pending_ = index;
+    Tell(SceneEvent::Kind::Load, index);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     auto op = std::make_shared<AsyncOperation>();
     if (!Known(index)) return op;  // never completes, as nothing can be loaded
     CancelBackgroundLoad();
+    Tell(SceneEvent::Kind::BackgroundLoad, index);
     background_ = std::make_unique<Background>();
     background_->index = index;
     background_->op = op;
@@ -56,7 +59,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 void SceneManager::CancelBackgroundLoad() {
     if (!background_) return;
     background_->work->Cancel();
+    const int index = background_->index;
     background_.reset();
+    Tell(SceneEvent::Kind::Cancelled, index);
 }
 
 void SceneManager::EndOfFrame() {
@@ -75,7 +80,10 @@ void SceneManager::AdvanceBackground() {
     work.Step();
     float progress = kLoadedProgress * work.fractionDone();
     if (hold_) progress = std::min(progress, *hold_);
-    op.progress = std::max(op.progress, progress);  // a hold set late never turns it back
+    if (progress > op.progress) {
+        op.progress = progress;  // a hold set late never turns it back
+        Tell(SceneEvent::Kind::Progress, background_->index, progress);
+    }
     if (op.progress < kLoadedProgress || !work.finished() || !op.allowSceneActivation) return;
 
     if (const std::string failure = work.failure(); !failure.empty()) {
@@ -94,6 +102,7 @@ void SceneManager::Activate(int index) {
     world_.ClearScene();
     active_ = index;
     scenes_.at(index).builder(world_);
+    Tell(SceneEvent::Kind::Activated, index);
 }
 
 }  // namespace engine

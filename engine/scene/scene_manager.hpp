@@ -25,9 +25,23 @@ class World;
 class BackgroundLoad;
 
 struct AsyncOperation {
-    float progress = 0.0f;           // 0 to 0.9 while loading, 1 once the scene is active
+    float progress = 0.0f;  // 0 to 0.9 while loading, 1 once the scene is active
     bool allowSceneActivation = true;
     bool isDone = false;
+};
+
+// What the scene manager was asked and did, for a tool that watches a run from outside.
+struct SceneEvent {
+    enum class Kind {
+        Load,            // an immediate load asked for
+        BackgroundLoad,  // a background load asked for
+        Progress,        // a background load's progress moved on (to `progress`)
+        Cancelled,       // a background load stopped by a newer one
+        Activated,       // the scene replaced the one before
+    };
+    Kind kind;
+    int index;
+    float progress = 0.0f;
 };
 
 class SceneManager {
@@ -59,6 +73,9 @@ public:
     void HoldProgressAt(float progress) { hold_ = progress; }
     void ReleaseProgress() { hold_.reset(); }
 
+    // Told of every SceneEvent as it happens, on the frame thread; it must not load scenes.
+    void SetObserver(std::function<void(const SceneEvent&)> observer) { observer_ = std::move(observer); }
+
     // Seconds the last finished background load's worker spent on its assets.
     double lastLoadWorkSeconds() const { return lastWorkSeconds_; }
 
@@ -79,6 +96,9 @@ private:
     void Activate(int index);
     bool Known(int index) const;
     void AdvanceBackground();
+    void Tell(SceneEvent::Kind kind, int index, float progress = 0.0f) const {
+        if (observer_) observer_({kind, index, progress});
+    }
 
     World& world_;
     std::map<int, Scene> scenes_;
@@ -88,6 +108,7 @@ private:
     bool lockstep_ = true;
     std::optional<float> hold_;
     double lastWorkSeconds_ = 0.0;
+    std::function<void(const SceneEvent&)> observer_;
 };
 
 }  // namespace engine

@@ -124,6 +124,8 @@ public:
     // Where this menu draws everything on the current screen.
     menu_layout::MenuRects rects() const;
     const MenuFocus& focus() const { return focus_; }
+    // Whether the side at `index` of `row` is the player's: bought, or free.
+    bool Owned(menu_layout::Row row, int index) const;
 
     // The two text styles, made anew each pass: centred, no background, size 60; A red for the
     // no-gold line, B white for every other text and every invisible button.
@@ -147,7 +149,6 @@ private:
     void DrawMatchupPage(const Styles& styles, const menu_layout::MenuRects& r);
     void DrawSlot(const Styles& styles, const menu_layout::MenuRects& r, menu_layout::Row row, int slot);
     // Purchases (menu_purchase.cpp).
-    bool Owned(menu_layout::Row row, int index) const;
     // True when the side is now chosen (owned already, or bought by this press).
     bool BuyOrSelect(menu_layout::Row row, int index);
     void DrawNoGoldDialog(const Styles& styles, const menu_layout::MenuRects& r);

@@ -37,6 +37,8 @@ expect "sim events to a full device" 1 "No space left on device" "$bin" sim --fr
 expect "sim events to a folder" 1 "Is a directory" "$bin" sim --frames 5 --events "$tmp"
 expect "sim with a difficulty of nan" 2 "--difficulty" "$bin" sim --difficulty nan
 expect "play with an empty data folder" 2 "--data-dir" "$bin" play --data-dir ""
+expect "sim with an empty data folder" 2 "--data-dir" "$bin" sim --data-dir ""
+expect "shot with an empty data folder" 2 "--data-dir" "${shot[@]}" --data-dir ""
 
 # A render far longer than the test stops on SIGTERM or SIGINT, as the window does.
 for sig in TERM INT; do

@@ -41,6 +41,19 @@ TEST(CommandLine, ValuesThatAreNotNumbersInRangeAreRefused) {
         {{"play", "--data-dir", ""}, "--data-dir"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"play", "--data-dir", "saves"}, ""},
+        {{"sim", "--data-dir", ""}, "--data-dir"},
+        {{"sim", "--data-dir"}, "--data-dir"},
+        {{"shot", "--data-dir", ""}, "--data-dir"},
+        {{"shot", "--data-dir", "saves"}, ""},
+        {{"sim", "--front-end", "--data-dir", "saves"}, ""},
+        {{"sim", "--front-end", "--matches", "3"}, ""},
+        {{"sim", "--matches", "2", "--front-end"}, ""},
+        {{"sim", "--matches", "2"}, "--matches goes with --front-end"},
+        {{"sim", "--front-end", "--matches", "0"}, "--matches"},
+        {{"sim", "--front-end", "--matches", "1001"}, "--matches"},
+        {{"sim", "--front-end", "--matches", "two"}, "--matches"},
+        {{"sim", "--front-end", "--home", "1"}, "--home is chosen in the menu"},
+        {{"sim", "--difficulty", "1", "--front-end"}, "--difficulty is chosen in the menu"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -62,6 +75,21 @@ TEST(CommandLine, AcceptedValuesReachTheCommand) {
     const auto& sim = std::get<app::SimCommand>(*r.command);
     EXPECT_EQ(sim.options.difficulty, 0.25f);
     EXPECT_EQ(sim.options.timerate, 1.0f);
+    EXPECT_FALSE(sim.options.frontEnd);
+    EXPECT_EQ(sim.options.matches, 1);
+    EXPECT_EQ(sim.options.dataDir, "") << "a store in memory unless a folder is given";
+
+    const app::ParseResult f = Parse({"sim", "--front-end", "--matches", "3", "--data-dir", "saves"});
+    ASSERT_TRUE(f.command.has_value()) << f.error;
+    const auto& front = std::get<app::SimCommand>(*f.command);
+    EXPECT_TRUE(front.options.frontEnd);
+    EXPECT_EQ(front.options.matches, 3);
+    EXPECT_EQ(front.options.dataDir, "saves");
+
+    const app::ParseResult s = Parse({"shot", "--data-dir", "saves"});
+    ASSERT_TRUE(s.command.has_value()) << s.error;
+    EXPECT_EQ(std::get<app::ShotCommand>(*s.command).dataDir, "saves");
+    EXPECT_EQ(std::get<app::ShotCommand>(*Parse({"shot"}).command).dataDir, "");
 }
 
 TEST(OutputPath, AProblemIsFoundBeforeTheWorkAndNamed) {

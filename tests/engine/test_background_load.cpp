@@ -265,6 +265,32 @@ TEST_F(BackgroundLoadTest, TheWorldGoingMidLoadLetsTheAssetInHandFinishAndJoinsT
     }
 }
 
+// What a watcher of the run reads: each load asked for, the background load's progress as it
+// moves, a cancellation, and each scene made active, in the order they happen.
+TEST_F(BackgroundLoadTest, AWatcherIsToldOfEachLoadItsProgressItsCancellationAndEachActivation) {
+    std::vector<std::string> told;
+    world->scenes().SetObserver([&told](const SceneEvent& e) {
+        static constexpr const char* kWords[] = {"load", "background", "progress", "cancelled", "active"};
+        std::string line = std::string(kWords[static_cast<int>(e.kind)]) + " " + std::to_string(e.index);
+        if (e.kind == SceneEvent::Kind::Progress) line += " " + std::to_string(e.progress).substr(0, 4);
+        told.push_back(line);
+    });
+    std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < kEntries + 5; ++i) world->Frame(kDt);
+    op->allowSceneActivation = true;
+    world->Frame(kDt);
+    world->scenes().LoadSceneAsync(kMatch);
+    world->Frame(kDt);
+    world->scenes().LoadScene(kOther);
+    world->Frame(kDt);
+    const std::vector<std::string> expected{
+        "background 1",    "progress 1 0.15", "progress 1 0.30", "progress 1 0.45", "progress 1 0.60",
+        "progress 1 0.75", "progress 1 0.90", "active 1",        "background 1",    "progress 1 0.15",
+        "cancelled 1",     "load 2",          "active 2"};
+    EXPECT_EQ(told, expected);
+}
+
 TEST(ResourcesAcrossThreads, EachPathIsMadeOnceWhicheverThreadsAskForIt) {
     Log log;
     Resources resources(log);

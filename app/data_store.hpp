@@ -1,0 +1,23 @@
+#pragma once
+// The player's store file in the data folder, shared by every command that is given one.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/log/log.hpp"
+#include "engine/store/store.hpp"
+
+namespace touchline::app {
+
+inline constexpr const char* kStoreFile = "touchline.db";
+
+// The store in `dataDir` (made if missing). When it cannot be saved there, says so on stderr,
+// after `who`, and the run goes on with the values it could read.
+std::unique_ptr<engine::Store> OpenDataStore(const std::filesystem::path& dataDir, engine::Log& log,
+                                             const char* who);
+
+// A match that skips the menu starts from the saved gold, as the menu would have loaded it:
+// otherwise its first goal would save 10 over the player's whole total.
+void LoadSavedGold(const engine::Store& store);
+
+}  // namespace touchline::app
