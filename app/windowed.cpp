@@ -40,6 +40,8 @@ constexpr const char* kFpsCapKey = "fps_cap";
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
     const std::filesystem::path dataDir = engine::UserDataDir(
         cmd.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(cmd.dataDir));
+    // Declared first, so that it outlives the world that writes to it as its scene is torn down.
+    std::unique_ptr<engine::Store> store;
     engine::World world;
     world.SetHost(MakeGameHost(world.log()));
     // Each run starts a fresh log and keeps the last one beside it, so the files never grow
@@ -47,7 +49,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     std::error_code ignored;
     std::filesystem::rename(dataDir / kLogFile, dataDir / kPreviousLogFile, ignored);
     world.log().Open((dataDir / kLogFile).string(), false);
-    std::unique_ptr<engine::Store> store = OpenDataStore(dataDir, world.log(), "touchline");
+    store = OpenDataStore(dataDir, world.log(), "touchline");
     world.SetStore(store.get());
     world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
     // Teams and formation from the command line; the two settings open on their saved values
