@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Touchline and starts it. Without a display it plays a
-# headless match instead and prints what happened.
+# headless game instead (through the menu, a match and back) and prints what happened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,5 +11,5 @@ cmake --build build/release
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/app/touchline "$@"
 fi
-echo "No display found: playing a headless match instead (touchline sim --seed 1)."
-exec ./build/release/app/touchline sim --seed 1 "$@"
+echo "No display found: playing the game headless instead (touchline sim --front-end --seed 1)."
+exec ./build/release/app/touchline sim --front-end --seed 1 "$@"
