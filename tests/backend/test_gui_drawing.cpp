@@ -30,6 +30,12 @@ struct InkBox {
     }
 };
 
+// Where the picture's yellow text lies.
+InkBox YellowInk(const Picture& picture) {
+    const InkBox ink = YellowInk(picture);
+    return ink;
+}
+
 class TextTest : public BackendTest, public ::testing::WithParamInterface<TextAnchor> {};
 
 TEST_P(TextTest, ALabelIsDrawnInItsRectWhereItsAlignmentSays) {
@@ -42,13 +48,7 @@ TEST_P(TextTest, ALabelIsDrawnInItsRectWhereItsAlignmentSays) {
     const Picture picture = Render("text.png");
     ASSERT_TRUE(picture.loaded());
 
-    InkBox ink;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Rgb c = picture.At(x, y);
-            if (c.r > 150 && c.g > 150 && c.b < 100) ink.Add(x, y);
-        }
-    }
+    const InkBox ink = YellowInk(picture);
     ASSERT_GT(ink.count, 100) << "yellow text was drawn";
     EXPECT_GE(ink.minX, rect.x - 2);
     EXPECT_LE(ink.maxX, rect.xMax() + 2);
@@ -91,13 +91,7 @@ TEST_F(BackendTest, TextThatShrinksToFitStaysInsideItsRect) {
         drawer.style.shrinkToFit = shrink;
         const Picture picture = Render(shrink ? "shrunk.png" : "overflow.png");
         ASSERT_TRUE(picture.loaded());
-        InkBox ink;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const Rgb c = picture.At(x, y);
-                if (c.r > 150 && c.g > 150 && c.b < 100) ink.Add(x, y);
-            }
-        }
+        const InkBox ink = YellowInk(picture);
         ASSERT_GT(ink.count, 50) << "yellow text was drawn";
         if (shrink) {
             EXPECT_GE(ink.minX, rect.x + 6);

@@ -2,6 +2,7 @@
 // The store tests' shared pieces: a fresh temporary directory per test, and helpers to read and
 // write raw files and to run a game that dies without closing its store.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,5 +88,15 @@ public:
     fs::path path_;
     Log log_;
 };
+
+// Runs raw SQL on a file, to build files the store did not write.
+inline void RawSql(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
 
 }  // namespace store_test

@@ -8,16 +8,6 @@ using namespace std::string_literals;
 
 namespace {
 
-// Runs raw SQL on a file, to build files the store did not write.
-void RawSql(const fs::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 // Files found at the store's path, and places where no file can be made.
 class StoreFileTest : public StoreTest {};
 

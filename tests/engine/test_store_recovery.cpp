@@ -10,15 +10,6 @@ using namespace store_test;
 
 namespace {
 
-void RawSql(const fs::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 int CountRows(const fs::path& path) {
     sqlite3* db = nullptr;
     int rows = -1;
