@@ -2,7 +2,6 @@
 // The player's store file in the data folder, shared by every command that is given one.
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "engine/log/log.hpp"
 #include "engine/store/store.hpp"

@@ -35,7 +35,6 @@ public:
     void BeforeFrame(engine::World& world);
     // Back on the formation page after the last match's QUIT.
     bool finished() const { return finished_; }
-    int matchesPlayed() const { return matchesPlayed_; }
 
 private:
     // One frame of a gesture, at a point in top-left screen pixels.

@@ -3,7 +3,6 @@
 // start values, the desktop host with its reward panel, the generated art, both scenes, and the
 // store: the player's file in --data-dir when one is given, else one in memory that nobody keeps.
 #include <memory>
-#include <string>
 
 #include "app/sim/sim_runner.hpp"
 #include "engine/core/world.hpp"

@@ -26,8 +26,6 @@ public:
     void OnGUI() override;
 
     bool isOpen() const { return open_; }
-    // Seconds left before the reward is sent.
-    float secondsLeft() const { return secondsLeft_; }
 
     // Where the panel and its button are on the current screen (top-left pixels).
     ScreenRect PanelRect() const;

@@ -1,7 +1,6 @@
 #include "engine/host/jni_inbound.hpp"
 
 #include <mutex>
-#include <new>
 #include <vector>
 
 #include "engine/host/jni_host.hpp"
@@ -56,9 +55,10 @@ void Arrive(JavaText arrival) {
 
 // The activity's `static native void <method>(String)`; its C name follows the configured class.
 extern "C" JNIEXPORT void JNICALL TOUCHLINE_JNI_INBOUND_SYMBOL(JNIEnv* env, jclass, jstring text) {
-    // No C++ exception may unwind into the Java frames below; out of memory, the text is lost.
+    // No C++ exception may unwind into the Java frames below (out of memory, or a lock that
+    // fails): the text is lost.
     try {
         engine::jni_inbound::Arrive(engine::ReadJavaString(*env, text));
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
     }
 }

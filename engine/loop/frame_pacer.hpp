@@ -56,7 +56,6 @@ public:
     // or 0 when the pacer times frames itself.
     int swapInterval() const { return locked_ ? swapInterval_ : 0; }
     bool lockedToDisplay() const { return locked_; }
-    double frameSeconds() const { return frameSeconds_; }
 
 private:
     FramePlan NextTimed(bool idle);

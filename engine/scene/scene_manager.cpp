@@ -9,10 +9,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kLoadedProgress = 0.9f;
-}  // namespace
-
 SceneManager::SceneManager(World& world) : world_(world) {}
 
 SceneManager::~SceneManager() {

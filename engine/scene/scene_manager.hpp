@@ -24,8 +24,12 @@ namespace engine {
 class World;
 class BackgroundLoad;
 
+// A background load's progress once its assets are all ready; it stops there until activation
+// is allowed.
+inline constexpr float kLoadedProgress = 0.9f;
+
 struct AsyncOperation {
-    float progress = 0.0f;  // 0 to 0.9 while loading, 1 once the scene is active
+    float progress = 0.0f;  // 0 to kLoadedProgress while loading, 1 once the scene is active
     bool allowSceneActivation = true;
     bool isDone = false;
 };

@@ -19,9 +19,6 @@ struct LoadingRun {
     std::shared_ptr<engine::AsyncOperation> op;
 };
 
-// Activation is held back, so the load's progress stops here until it is allowed.
-constexpr float kLoadedProgress = 0.9f;
-
 }  // namespace
 
 engine::Routine Menu::LoadScene(int kind) {
@@ -30,8 +27,8 @@ engine::Routine Menu::LoadScene(int kind) {
     run.disableProgress = 0;
     run.toProgress = 0;
     run.op = world().scenes().LoadSceneAsync(run.kind);
-    run.op->allowSceneActivation = false;
-    while (run.op->progress < kLoadedProgress) {
+    run.op->allowSceneActivation = false;  // so its progress stops at kLoadedProgress
+    while (run.op->progress < engine::kLoadedProgress) {
         run.toProgress = static_cast<int>(run.op->progress * 100.0f);
         bool counted = false;
         while (run.disableProgress < run.toProgress) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <memory>
-
 #include "app/game_host.hpp"
 #include "engine/core/world.hpp"
 #include "game/host/called.hpp"

@@ -2,8 +2,6 @@
 // game would: which passes reached a team-mate, and which dives were not followed by a goal.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "app/sim/match_observer.hpp"
 #include "game/common/tags.hpp"
 #include "game/keepers/goal_keeper_script.hpp"

@@ -83,6 +83,22 @@ private:
     double cpuSeconds_ = 0.0;
 };
 
+// Without a display, SDL's offscreen video and no sound; a driver the caller chose is kept.
+void UseOffscreenDriversUnlessSet() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+// The game's seed, asset loaders and scenes in an empty world, as the app starts it; returns
+// the asset root the window needs too.
+std::string SetUpGame(engine::World& world) {
+    world.random().Seed(kSeed);
+    std::string assetRoot = engine::FindAssetRoot(nullptr).string();
+    engine::InstallAssetLoaders(world.resources(), assetRoot);
+    content::RegisterScenes(world);
+    return assetRoot;
+}
+
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
@@ -90,16 +106,12 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void BM_MatchFrames1280x720(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseOffscreenDriversUnlessSet();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         touchline::ResetProcessStatics();
         engine::World world;
-        world.random().Seed(kSeed);
-        const std::string assetRoot = engine::FindAssetRoot(nullptr).string();
-        engine::InstallAssetLoaders(world.resources(), assetRoot);
-        content::RegisterScenes(world);
+        const std::string assetRoot = SetUpGame(world);
         world.scenes().LoadScene(content::kMatchScene);
         world.Frame(0.0f);
         touchline::sim::AddAutopilot(world, kSeed);
@@ -148,15 +160,11 @@ void BM_MatchFrames1280x720(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 void BM_StartToFirstMatchFrameDrawn(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseOffscreenDriversUnlessSet();
     for (auto _ : state) {
         touchline::ResetProcessStatics();
         engine::World world;
-        world.random().Seed(kSeed);
-        const std::string assetRoot = engine::FindAssetRoot(nullptr).string();
-        engine::InstallAssetLoaders(world.resources(), assetRoot);
-        content::RegisterScenes(world);
+        const std::string assetRoot = SetUpGame(world);
         world.scenes().LoadScene(content::kFrontEndScene);
         engine::WindowBackend backend(world, engine::WindowOptions::Hidden(kWidth, kHeight, assetRoot));
         for (int i = 0; i < 3; ++i) {

@@ -3,8 +3,8 @@
 // scene's ball on an empty pitch (the players and keepers stood down), and followed to where it
 // first comes down.
 #include <cmath>
-#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "content/match/pitch_geometry.hpp"
 #include "content/match/tuning.hpp"
@@ -29,6 +29,12 @@ struct Landing {
     float carry = 0.0f;  // along the ground to the first bounce
     float highest = 0.0f;
 };
+
+// Shown beside a failed expectation, so a retuned kick says where it went.
+std::string Describe(const Landing& l) {
+    return "carry " + std::to_string(l.carry) + " m, lands at (" + std::to_string(l.at.x) + ", " +
+           std::to_string(l.at.z) + "), apex " + std::to_string(l.highest) + " m";
+}
 
 class KickDistances : public MatchSceneTest {
 protected:
@@ -103,7 +109,7 @@ TEST_F(KickDistances, AThrowInCarriesTenToTwentyMetres) {
     const Landing l = FirstBounce(
         {-pitch::kHalfWidth, kHandHeight, 0.0f},
         Push(engine::kRight, InGameState_Script::kThrowInForward, InGameState_Script::kThrowInUp));
-    std::printf("throw-in: carry %.1f m, apex %.1f m\n", l.carry, l.highest);
+    SCOPED_TRACE(Describe(l));
     EXPECT_GE(l.carry, 10.0f);
     EXPECT_LE(l.carry, 20.0f);
 }
@@ -114,8 +120,7 @@ TEST_F(KickDistances, ACornerComesDownInOrNearThePenaltyArea) {
     const Landing l =
         FirstBounce(corner, Push(engine::Normalized(spot - corner), InGameState_Script::kCornerForward,
                                  InGameState_Script::kCornerUp));
-    std::printf("corner: carry %.1f m, lands at (%.1f, %.1f), apex %.1f m\n", l.carry, l.at.x, l.at.z,
-                l.highest);
+    SCOPED_TRACE(Describe(l));
     constexpr float kNear = 6.0f;
     EXPECT_LT(std::abs(l.at.x), pitch::kPenaltyAreaHalfWidth + kNear);
     EXPECT_GT(l.at.z, pitch::kHalfLength - pitch::kPenaltyAreaDepth - kNear);
@@ -127,8 +132,7 @@ TEST_F(KickDistances, AGoalKickReachesAboutMidfield) {
     for (const float force :
          {InGameState_Script::kGoalKickMinForward, InGameState_Script::kGoalKickMaxForward}) {
         const Landing l = FirstBounce(spot, Push(-engine::kForward, force, InGameState_Script::kGoalKickUp));
-        std::printf("goal kick %.0f: carry %.1f m, lands at z %.1f, apex %.1f m\n", force, l.carry, l.at.z,
-                    l.highest);
+        SCOPED_TRACE(Describe(l));
         EXPECT_LT(std::abs(l.at.z), 25.0f) << "force " << force;
     }
 }
@@ -138,7 +142,7 @@ TEST_F(KickDistances, AKeepersThrowCarriesTwentyToThirtyMetres) {
     const Landing l = FirstBounce({0.0f, kKeeperHand, -pitch::kHalfLength + 1.2f},
                                   Push(engine::kForward, touchline::GoalKeeper_Script::kThrowForward,
                                        touchline::GoalKeeper_Script::kThrowUp));
-    std::printf("keeper throw: carry %.1f m, apex %.1f m\n", l.carry, l.highest);
+    SCOPED_TRACE(Describe(l));
     EXPECT_GE(l.carry, 20.0f);
     EXPECT_LE(l.carry, 30.0f);
 }

@@ -43,9 +43,6 @@ public:
 
     const ScenePainter& scene() const { return *scene_; }
     const SceneTarget& target() const { return *target_; }
-    // Frames presented so far, and the longest time between two of them after the first.
-    long framesPresented() const { return presented_; }
-    double slowestFrameMs() const { return slowestFrameMs_; }
 
 private:
     void CountPresent();
