@@ -32,7 +32,13 @@ struct InkBox {
 
 // Where the picture's yellow text lies.
 InkBox YellowInk(const Picture& picture) {
-    const InkBox ink = YellowInk(picture);
+    InkBox ink;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb c = picture.At(x, y);
+            if (c.r > 150 && c.g > 150 && c.b < 100) ink.Add(x, y);
+        }
+    }
     return ink;
 }
 
