@@ -82,8 +82,9 @@ void Menu::BackKey() {
 
 void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
     engine::Gui& gui = world().gui();
-    // The title picture covers the bar: the keyboard leaves it alone there.
-    const bool focusable = flag != -1;
+    // The title picture covers the bar, and the options panel takes the keys while it is open:
+    // the keyboard leaves the bar alone then.
+    const bool focusable = flag != -1 && showset == 0;
     gui.DrawTexture(r.info, buttos);
     if (FocusButton(r.info, "i", styles.b, false, focusable)) {
         show_instruct = 1;
@@ -131,7 +132,7 @@ void Menu::PressOptions() {
 
 void Menu::DrawTitle(const Styles& styles, const menu_layout::MenuRects& r) {
     world().gui().DrawTexture(r.full, bakl);
-    if (FocusButton(r.full, "", styles.b, true)) {
+    if (FocusButton(r.full, "", styles.b, true, showset == 0)) {
         flag = 0;
         show_instruct = 0;
         PlayClick();

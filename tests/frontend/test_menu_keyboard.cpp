@@ -2,6 +2,10 @@
 // button unless moved), arrows and Tab move a visible focus, Left and Right move a slider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "content/scenes.hpp"
 #include "tests/support/menu_test_context.hpp"
 
@@ -113,6 +117,66 @@ TEST(MenuKeyboard, TheOptionsPanelTakesTheFocusItsSlidersMoveByKeysAndEnterClose
     ctx.PressKey(KeyCode::DownArrow);
     ctx.PressKey(KeyCode::Return);
     EXPECT_EQ(menu.showset, 0);
+}
+
+TEST(MenuKeyboard, WhileTheOptionsPanelIsOpenTheFocusStaysOnIt) {
+    enum Target { kMatchLength, kDifficulty, kClose };
+    struct Case {
+        const char* what;
+        int page;  // the menu state under the panel
+        bool shift;
+        std::vector<KeyCode> keys;
+        std::vector<Target> path;  // where the focus is after each key
+    };
+    const std::vector<Case> cases = {
+        {"Tab goes down the panel and round",
+         0,
+         false,
+         {4, KeyCode::Tab},
+         {kMatchLength, kDifficulty, kClose, kMatchLength}},
+        {"Shift+Tab goes up it and round",
+         1,
+         true,
+         {4, KeyCode::Tab},
+         {kDifficulty, kMatchLength, kClose, kDifficulty}},
+        {"Up stops at the top slider",
+         0,
+         false,
+         {3, KeyCode::UpArrow},
+         {kDifficulty, kMatchLength, kMatchLength}},
+        {"Left and Right leave the close button alone",
+         0,
+         false,
+         {KeyCode::LeftArrow, KeyCode::RightArrow},
+         {kClose, kClose}},
+        {"over the title screen, Tab stays on the panel",
+         -1,
+         false,
+         {4, KeyCode::Tab},
+         {kMatchLength, kDifficulty, kClose, kMatchLength}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuTestContext ctx;
+        Menu::flag = c.page;
+        ctx.Frames(1);
+        Menu& menu = *ctx.menu();
+        ctx.Click(ctx.rects().optionsButton);
+        ASSERT_EQ(Menu::flag, c.page);
+        ASSERT_EQ(*menu.focus().focused(), menu.bt->rect);
+        const engine::ScreenRect rects[] = {menu.timess->rect, menu.diff_slide->rect, menu.bt->rect};
+        const char* const names[] = {"match length", "difficulty", "close", "off the panel"};
+        const auto focused = [&] {
+            const auto at = std::find(std::begin(rects), std::end(rects), *menu.focus().focused());
+            return names[at - std::begin(rects)];
+        };
+        if (c.shift) ctx.world().input().KeyDown(KeyCode::LeftShift);
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            ctx.PressKey(c.keys[i]);
+            EXPECT_STREQ(focused(), names[c.path[i]]) << "after key " << i + 1;
+        }
+        EXPECT_EQ(menu.showset, 1);
+    }
 }
 
 TEST(MenuKeyboard, EnterOnTheNoGoldDialogGoesBack) {
