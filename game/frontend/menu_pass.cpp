@@ -38,7 +38,7 @@ void Menu::OnGUI() {
 
     if (showmessage != 0) {
         DrawNoGoldDialog(styles, r);
-        DrawFocus();
+        DrawFocus(r);
         focus_.EndPass();
         return;
     }
@@ -57,7 +57,7 @@ void Menu::OnGUI() {
     if (flag == -1) DrawTitle(styles, r);
     if (showset == 1) OfferOptionsPanel();
     StoreSettings();
-    DrawFocus();
+    DrawFocus(r);
     focus_.EndPass();
 }
 
@@ -152,11 +152,13 @@ void Menu::OfferOptionsPanel() {
     if (bt && bt->isActiveAndEnabled() && focus_.Offer(bt->rect, true)) diss();
 }
 
-void Menu::DrawFocus() {
+void Menu::DrawFocus(const menu_layout::MenuRects& r) {
     if (layoutPass()) return;
-    const std::optional<engine::ScreenRect> shown = focus_.shown();
+    std::optional<engine::ScreenRect> shown = focus_.shown();
     // The title screen's button is the whole screen: nothing to frame.
     if (!shown || *shown == menu_layout::FullScreen(screen())) return;
+    // The options icon's button reaches past the icon; the frame goes round what the player sees.
+    if (*shown == r.optionsButton) shown = r.optionsIcon;
     world().gui().DrawTexture(menu_layout::FocusFrame(screen(), *shown, 6.0f * Camera_Script::scals),
                               focusFrame);
 }

@@ -179,6 +179,39 @@ TEST(MenuKeyboard, WhileTheOptionsPanelIsOpenTheFocusStaysOnIt) {
     }
 }
 
+TEST(MenuKeyboard, TheFocusFrameIsCentredOnWhatTheButtonShows) {
+    MenuTestContext ctx;
+    Menu::flag = 0;
+    ctx.Frames(1);
+    const menu_layout::MenuRects r = ctx.rects();
+    struct Case {
+        const char* what;
+        engine::ScreenRect button;
+        engine::ScreenRect drawn;
+    };
+    // The options icon's invisible button reaches beyond the icon, to the right and below. (The
+    // back icon and the forward button touch the screen's edge, where the frame is cut.)
+    const Case cases[] = {
+        {"options icon", r.optionsButton, r.optionsIcon},
+        {"info button", r.info, r.info},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (!(*ctx.menu()->focus().focused() == c.button)) {
+            ctx.PressKey(KeyCode::Tab);
+            ASSERT_LT(ctx.world().time().frameCount, 200u);
+        }
+        const engine::DrawCommand* frame = ctx.drawList().FindTexture(ctx.Texture("menu/focus_frame"));
+        ASSERT_NE(frame, nullptr);
+        const float left = c.drawn.x - frame->rect.x;
+        const float top = c.drawn.y - frame->rect.y;
+        EXPECT_GT(left, 0.0f);
+        EXPECT_NEAR(top, left, 1e-3f);
+        EXPECT_NEAR(frame->rect.xMax() - c.drawn.xMax(), left, 1e-3f);
+        EXPECT_NEAR(frame->rect.yMax() - c.drawn.yMax(), left, 1e-3f);
+    }
+}
+
 TEST(MenuKeyboard, EnterOnTheNoGoldDialogGoesBack) {
     MenuTestContext ctx;
     Menu::flag = 0;
