@@ -161,7 +161,7 @@ private:
                      bool pageDefault = false, bool focusable = true);
     // The retained widgets of the options panel, for the keyboard.
     void OfferOptionsPanel();
-    void DrawFocus();
+    void DrawFocus(const menu_layout::MenuRects& r);
     void PlayClick();
     menu_layout::Screen screen() const;
     // The GUI scale for the screen as it is now: a resize or a switch to full screen lays the

@@ -38,7 +38,7 @@ void Menu::OnGUI() {
 
     if (showmessage != 0) {
         DrawNoGoldDialog(styles, r);
-        DrawFocus();
+        DrawFocus(r);
         focus_.EndPass();
         return;
     }
@@ -57,7 +57,7 @@ void Menu::OnGUI() {
     if (flag == -1) DrawTitle(styles, r);
     if (showset == 1) OfferOptionsPanel();
     StoreSettings();
-    DrawFocus();
+    DrawFocus(r);
     focus_.EndPass();
 }
 
@@ -82,8 +82,9 @@ void Menu::BackKey() {
 
 void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
     engine::Gui& gui = world().gui();
-    // The title picture covers the bar: the keyboard leaves it alone there.
-    const bool focusable = flag != -1;
+    // The title picture covers the bar, and the options panel takes the keys while it is open:
+    // the keyboard leaves the bar alone then.
+    const bool focusable = flag != -1 && showset == 0;
     gui.DrawTexture(r.info, buttos);
     if (FocusButton(r.info, "i", styles.b, false, focusable)) {
         show_instruct = 1;
@@ -131,7 +132,7 @@ void Menu::PressOptions() {
 
 void Menu::DrawTitle(const Styles& styles, const menu_layout::MenuRects& r) {
     world().gui().DrawTexture(r.full, bakl);
-    if (FocusButton(r.full, "", styles.b, true)) {
+    if (FocusButton(r.full, "", styles.b, true, showset == 0)) {
         flag = 0;
         show_instruct = 0;
         PlayClick();
@@ -151,11 +152,13 @@ void Menu::OfferOptionsPanel() {
     if (bt && bt->isActiveAndEnabled() && focus_.Offer(bt->rect, true)) diss();
 }
 
-void Menu::DrawFocus() {
+void Menu::DrawFocus(const menu_layout::MenuRects& r) {
     if (layoutPass()) return;
-    const std::optional<engine::ScreenRect> shown = focus_.shown();
+    std::optional<engine::ScreenRect> shown = focus_.shown();
     // The title screen's button is the whole screen: nothing to frame.
     if (!shown || *shown == menu_layout::FullScreen(screen())) return;
+    // The options icon's button reaches past the icon; the frame goes round what the player sees.
+    if (*shown == r.optionsButton) shown = r.optionsIcon;
     world().gui().DrawTexture(menu_layout::FocusFrame(screen(), *shown, 6.0f * Camera_Script::scals),
                               focusFrame);
 }

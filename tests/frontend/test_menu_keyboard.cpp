@@ -2,6 +2,10 @@
 // button unless moved), arrows and Tab move a visible focus, Left and Right move a slider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "content/scenes.hpp"
 #include "tests/support/menu_test_context.hpp"
 
@@ -113,6 +117,99 @@ TEST(MenuKeyboard, TheOptionsPanelTakesTheFocusItsSlidersMoveByKeysAndEnterClose
     ctx.PressKey(KeyCode::DownArrow);
     ctx.PressKey(KeyCode::Return);
     EXPECT_EQ(menu.showset, 0);
+}
+
+TEST(MenuKeyboard, WhileTheOptionsPanelIsOpenTheFocusStaysOnIt) {
+    enum Target { kMatchLength, kDifficulty, kClose };
+    struct Case {
+        const char* what;
+        int page;  // the menu state under the panel
+        bool shift;
+        std::vector<KeyCode> keys;
+        std::vector<Target> path;  // where the focus is after each key
+    };
+    const std::vector<Case> cases = {
+        {"Tab goes down the panel and round",
+         0,
+         false,
+         {4, KeyCode::Tab},
+         {kMatchLength, kDifficulty, kClose, kMatchLength}},
+        {"Shift+Tab goes up it and round",
+         1,
+         true,
+         {4, KeyCode::Tab},
+         {kDifficulty, kMatchLength, kClose, kDifficulty}},
+        {"Up stops at the top slider",
+         0,
+         false,
+         {3, KeyCode::UpArrow},
+         {kDifficulty, kMatchLength, kMatchLength}},
+        {"Left and Right leave the close button alone",
+         0,
+         false,
+         {KeyCode::LeftArrow, KeyCode::RightArrow},
+         {kClose, kClose}},
+        {"over the title screen, Tab stays on the panel",
+         -1,
+         false,
+         {4, KeyCode::Tab},
+         {kMatchLength, kDifficulty, kClose, kMatchLength}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuTestContext ctx;
+        Menu::flag = c.page;
+        ctx.Frames(1);
+        Menu& menu = *ctx.menu();
+        ctx.Click(ctx.rects().optionsButton);
+        ASSERT_EQ(Menu::flag, c.page);
+        ASSERT_EQ(*menu.focus().focused(), menu.bt->rect);
+        const engine::ScreenRect rects[] = {menu.timess->rect, menu.diff_slide->rect, menu.bt->rect};
+        const char* const names[] = {"match length", "difficulty", "close", "off the panel"};
+        const auto focused = [&] {
+            const auto at = std::find(std::begin(rects), std::end(rects), *menu.focus().focused());
+            return names[at - std::begin(rects)];
+        };
+        if (c.shift) ctx.world().input().KeyDown(KeyCode::LeftShift);
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            ctx.PressKey(c.keys[i]);
+            EXPECT_STREQ(focused(), names[c.path[i]]) << "after key " << i + 1;
+        }
+        EXPECT_EQ(menu.showset, 1);
+    }
+}
+
+TEST(MenuKeyboard, TheFocusFrameIsCentredOnWhatTheButtonShows) {
+    MenuTestContext ctx;
+    Menu::flag = 0;
+    ctx.Frames(1);
+    const menu_layout::MenuRects r = ctx.rects();
+    struct Case {
+        const char* what;
+        engine::ScreenRect button;
+        engine::ScreenRect drawn;
+    };
+    // The options icon's invisible button reaches beyond the icon, to the right and below. (The
+    // back icon and the forward button touch the screen's edge, where the frame is cut.)
+    const Case cases[] = {
+        {"options icon", r.optionsButton, r.optionsIcon},
+        {"info button", r.info, r.info},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (!(*ctx.menu()->focus().focused() == c.button)) {
+            ctx.PressKey(KeyCode::Tab);
+            ASSERT_LT(ctx.world().time().frameCount, 200u);
+        }
+        const engine::DrawCommand* frame = ctx.drawList().FindTexture(ctx.Texture("menu/focus_frame"));
+        ASSERT_NE(frame, nullptr);
+        const float left = c.drawn.x - frame->rect.x;
+        const float top = c.drawn.y - frame->rect.y;
+        EXPECT_GT(left, 0.0f);
+        EXPECT_NEAR(top, left, 1e-3f);
+        EXPECT_NEAR(frame->rect.xMax() - c.drawn.xMax(), left, 1e-3f);
+        EXPECT_NEAR(frame->rect.yMax() - c.drawn.yMax(), left, 1e-3f);
+    }
 }
 
 TEST(MenuKeyboard, EnterOnTheNoGoldDialogGoesBack) {
