@@ -9,11 +9,14 @@ cd "$(dirname "$0")/.."
 ./scripts/check-format.sh
 jobs=$(nproc)
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=ON >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=ON \
+  -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
 cmake --build build/asan
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_WERROR=ON >/dev/null
+# Tests on explicitly: run.sh builds the same folder without them.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=OFF \
+  -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
 cmake --build build/release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
