@@ -126,9 +126,7 @@ void Animation::Advance(float dt) {
             case WrapMode::Loop:
                 s.time = length > 0.0f ? s.time - length * std::floor(s.time / length) : 0.0f;
                 break;
-            case WrapMode::ClampForever:
-                s.time = Clamp(s.time, 0.0f, length);
-                break;
+            case WrapMode::ClampForever: s.time = Clamp(s.time, 0.0f, length); break;
             case WrapMode::Once:
                 if (s.time + kEndSlack >= length) {
                     Pose(s, length);

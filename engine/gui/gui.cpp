@@ -48,20 +48,11 @@ void Gui::GatherEvents() {
     for (const Touch& t : world_.input().touches()) {
         PointerKind kind = PointerKind::Move;
         switch (t.phase) {
-            case TouchPhase::Began:
-                kind = PointerKind::Press;
-                break;
-            case TouchPhase::Moved:
-                kind = PointerKind::Move;
-                break;
-            case TouchPhase::Ended:
-                kind = PointerKind::Release;
-                break;
-            case TouchPhase::Canceled:
-                kind = PointerKind::Cancel;
-                break;
-            case TouchPhase::Stationary:
-                continue;
+            case TouchPhase::Began: kind = PointerKind::Press; break;
+            case TouchPhase::Moved: kind = PointerKind::Move; break;
+            case TouchPhase::Ended: kind = PointerKind::Release; break;
+            case TouchPhase::Canceled: kind = PointerKind::Cancel; break;
+            case TouchPhase::Stationary: continue;
         }
         events_.push_back({t.fingerId, kind, FlipY(t.position, height)});
     }
@@ -109,17 +100,10 @@ void Gui::DispatchToRetained() {
         if (event.kind != PointerKind::Move) grabs_.erase(grab);  // before the element's callbacks run
         if (e == nullptr) continue;
         switch (event.kind) {
-            case PointerKind::Move:
-                e->OnPointerMove(event.point);
-                break;
-            case PointerKind::Release:
-                e->OnPointerUp(event.point);
-                break;
-            case PointerKind::Cancel:
-                e->OnPointerCancel();
-                break;
-            case PointerKind::Press:
-                break;
+            case PointerKind::Move: e->OnPointerMove(event.point); break;
+            case PointerKind::Release: e->OnPointerUp(event.point); break;
+            case PointerKind::Cancel: e->OnPointerCancel(); break;
+            case PointerKind::Press: break;
         }
     }
 }

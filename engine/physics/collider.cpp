@@ -45,9 +45,7 @@ Bounds Collider::bounds() const {
     const glm::mat3 turn = glm::mat3_cast(transform().rotation());
     Vec3 extents{0.0f};
     switch (shape.kind) {
-        case ShapeKind::Sphere:
-            extents = Vec3(shape.size.x);
-            break;
+        case ShapeKind::Sphere: extents = Vec3(shape.size.x); break;
         case ShapeKind::Capsule: {
             const float halfSegment = std::max(0.0f, shape.size.y * 0.5f - shape.size.x);
             extents = Abs(turn[shape.axis]) * halfSegment + Vec3(shape.size.x);

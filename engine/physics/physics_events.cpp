@@ -106,15 +106,9 @@ void PhysicsEvents::DeliverTrigger(const TriggerEvent& event) {
             Collider* other = argument.get();
             if (other == nullptr) return;
             switch (phase) {
-                case Phase::Enter:
-                    c.OnTriggerEnter(*other);
-                    break;
-                case Phase::Stay:
-                    c.OnTriggerStay(*other);
-                    break;
-                case Phase::Exit:
-                    c.OnTriggerExit(*other);
-                    break;
+                case Phase::Enter: c.OnTriggerEnter(*other); break;
+                case Phase::Stay: c.OnTriggerStay(*other); break;
+                case Phase::Exit: c.OnTriggerExit(*other); break;
             }
         });
     };

@@ -24,13 +24,10 @@ enum Group : int {
 int GroupOf(const BodyConfig& c) {
     if (c.trigger) return c.kind == BodyKind::Static ? kStaticTrigger : kMovingTrigger;
     switch (c.kind) {
-        case BodyKind::Static:
-            return kStaticSolid;
-        case BodyKind::Follower:
-            return kFollowerSolid;
+        case BodyKind::Static: return kStaticSolid;
+        case BodyKind::Follower: return kFollowerSolid;
         case BodyKind::Kinematic:
-        case BodyKind::Dynamic:
-            return kBodySolid;
+        case BodyKind::Dynamic: return kBodySolid;
     }
     return kStaticSolid;
 }
@@ -38,18 +35,13 @@ int GroupOf(const BodyConfig& c) {
 // Kept symmetric: a pair meets only when each side's mask holds the other's group.
 int MaskOf(int group) {
     switch (group) {
-        case kStaticSolid:
-            return kBodySolid | kMovingTrigger | kRayQuery;
-        case kFollowerSolid:
-            return kBodySolid | kStaticTrigger | kMovingTrigger | kRayQuery;
+        case kStaticSolid: return kBodySolid | kMovingTrigger | kRayQuery;
+        case kFollowerSolid: return kBodySolid | kStaticTrigger | kMovingTrigger | kRayQuery;
         case kBodySolid:
             return kStaticSolid | kFollowerSolid | kBodySolid | kStaticTrigger | kMovingTrigger | kRayQuery;
-        case kStaticTrigger:
-            return kFollowerSolid | kBodySolid;
-        case kMovingTrigger:
-            return kStaticSolid | kFollowerSolid | kBodySolid;
-        default:
-            return 0;
+        case kStaticTrigger: return kFollowerSolid | kBodySolid;
+        case kMovingTrigger: return kStaticSolid | kFollowerSolid | kBodySolid;
+        default: return 0;
     }
 }
 
@@ -63,8 +55,7 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 
 std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& s) {
     switch (s.kind) {
-        case ShapeKind::Sphere:
-            return std::make_unique<btSphereShape>(s.size.x);
+        case ShapeKind::Sphere: return std::make_unique<btSphereShape>(s.size.x);
         case ShapeKind::Capsule: {
             const float r = s.size.x;
             const float segment = std::max(0.0f, s.size.y - 2.0f * r);  // Bullet counts the straight part
@@ -155,9 +146,7 @@ void PhysicsScene::Sync(BodyEntry& e, float dt) {
         case BodyKind::Static:
             if (entering) Place(e);
             break;
-        case BodyKind::Follower:
-            Place(e);
-            break;
+        case BodyKind::Follower: Place(e); break;
         case BodyKind::Kinematic:
             Place(e);
             rb->velocity_ = rb->angularVelocity_ = Vec3(0.0f);

@@ -16,30 +16,18 @@ void Rigidbody::SetAngularVelocity(const Vec3& w) {
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
-        case ForceMode::Force:
-            pendingImpulse_ += force * Time::kFixedDeltaTime;
-            break;
-        case ForceMode::Impulse:
-            pendingImpulse_ += force;
-            break;
-        case ForceMode::VelocityChange:
-            pendingVelocityChange_ += force;
-            break;
+        case ForceMode::Force: pendingImpulse_ += force * Time::kFixedDeltaTime; break;
+        case ForceMode::Impulse: pendingImpulse_ += force; break;
+        case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
     }
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
-        case ForceMode::Force:
-            pendingAngularImpulse_ += torque * Time::kFixedDeltaTime;
-            break;
-        case ForceMode::Impulse:
-            pendingAngularImpulse_ += torque;
-            break;
-        case ForceMode::VelocityChange:
-            pendingAngularVelocityChange_ += torque;
-            break;
+        case ForceMode::Force: pendingAngularImpulse_ += torque * Time::kFixedDeltaTime; break;
+        case ForceMode::Impulse: pendingAngularImpulse_ += torque; break;
+        case ForceMode::VelocityChange: pendingAngularVelocityChange_ += torque; break;
     }
 }
 

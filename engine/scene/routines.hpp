@@ -27,7 +27,9 @@ public:
         double wakeAt = 0.0;
         float seconds = 0.0f;
         std::uint64_t waitedFrom = 0;  // the frame the wait began in
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -108,8 +108,7 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
             entries[std::move(key)] = {static_cast<float>(v), true};
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -21,7 +21,8 @@ std::string Joystick_Script::CollectJoysticks() {
     found.reserve(objects.size());
     for (engine::GameObject* o : objects) {
         auto* js = o->GetComponent<Joystick_Script>();
-        if (js == nullptr) return "object \"" + o->name() + "\" is tagged as a joystick but has no Joystick_Script";
+        if (js == nullptr)
+            return "object \"" + o->name() + "\" is tagged as a joystick but has no Joystick_Script";
         found.emplace_back(js);
     }
     joysticks = std::move(found);
@@ -48,7 +49,8 @@ void Joystick_Script::Awake() {
         // The registry outlives the match scene: forget the joysticks of scenes gone by and let a
         // joystick of a later scene join, so that a finger still drives only one of them.
         std::erase_if(joysticks, [](const engine::Ref<Joystick_Script>& j) { return !j; });
-        if (std::none_of(joysticks.begin(), joysticks.end(), [this](const auto& j) { return j.get() == this; })) {
+        if (std::none_of(joysticks.begin(), joysticks.end(),
+                         [this](const auto& j) { return j.get() == this; })) {
             joysticks.emplace_back(this);
         }
     }
@@ -111,7 +113,8 @@ void Joystick_Script::Update() {
         Restart();
     } else {
         for (const engine::Touch& touch : touches) {
-            const bool hit = (touchPad && RectContains(touchZone, touch.position)) || gui->HitTest(touch.position);
+            const bool hit =
+                (touchPad && RectContains(touchZone, touch.position)) || gui->HitTest(touch.position);
             if (hit && lastFingerId != touch.fingerId) Latch(touch);
             if (lastFingerId == touch.fingerId) Follow(touch);
         }
@@ -147,8 +150,9 @@ void Joystick_Script::Follow(const engine::Touch& touch) {
     tapCount = std::max(tapCount, touch.tapCount);
     if (touchPad) {
         // Full deflection once the finger is half the zone away from where it went down.
-        position = {std::clamp((touch.position.x - fingerDownPos.x) / (touchZone.width * 0.5f), -1.0f, 1.0f),
-                    std::clamp((touch.position.y - fingerDownPos.y) / (touchZone.height * 0.5f), -1.0f, 1.0f)};
+        position = {
+            std::clamp((touch.position.x - fingerDownPos.x) / (touchZone.width * 0.5f), -1.0f, 1.0f),
+            std::clamp((touch.position.y - fingerDownPos.y) / (touchZone.height * 0.5f), -1.0f, 1.0f)};
     } else {
         // The picture centres on the finger, its corner kept within half a picture of rest.
         const Vec2 offsetPos = touch.position - guiTouchOffset;

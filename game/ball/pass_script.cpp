@@ -13,7 +13,8 @@ void Pass_Script::Update() {
     if (face == nullptr || ball == nullptr) return;
     // A pass is a tap: it counts when the finger leaves the button. The last touch listed decides.
     for (const engine::Touch& touch : world().input().touches()) {
-        ball->pressiPhonePassButton = touch.phase == engine::TouchPhase::Ended && face->HitTest(touch.position);
+        ball->pressiPhonePassButton =
+            touch.phase == engine::TouchPhase::Ended && face->HitTest(touch.position);
     }
 }
 

@@ -57,7 +57,7 @@ public:
     static inline float& ballx = statics_.ballx;
     static inline float& bally = statics_.bally;
     static inline int& times = statics_.times;
-    int flag = 0;  // GUI-pass counter that paces the clock
+    int flag = 0;           // GUI-pass counter that paces the clock
     ObjectRef owner;        // the carrier; empty while the ball is loose
     ObjectRef inputPlayer;  // the home player the human steers
     ObjectRef lastInputPlayer;

@@ -14,8 +14,8 @@
 namespace touchline {
 
 GoalKeeperJump::GoalKeeperJump()
-    : DiveTrigger({GoalKeeper_State::JUMP_LEFT, "portero_despeje_lateral_izquierdo_alto", GoalKeeper_State::JUMP_RIGHT,
-                   "portero_despeje_lateral_derecho_alto"}) {}
+    : DiveTrigger({GoalKeeper_State::JUMP_LEFT, "portero_despeje_lateral_izquierdo_alto",
+                   GoalKeeper_State::JUMP_RIGHT, "portero_despeje_lateral_derecho_alto"}) {}
 
 GoalKeeperJump_Down::GoalKeeperJump_Down()
     : DiveTrigger({GoalKeeper_State::JUMP_LEFT_RASO, "portero_despeje_lateral_izquierdo_raso",

@@ -45,9 +45,7 @@ void GoalKeeper_Script::Update() {
         world().log().Info(std::string("oooo   ") + KeeperStateName(state));
     }
     switch (state) {
-        case GoalKeeper_State::RESTING:
-            Rest();
-            break;
+        case GoalKeeper_State::RESTING: Rest(); break;
         case GoalKeeper_State::GO_ORIGIN:
             animation().Play(kRunClip);
             if (RunTowards(initial_Position) < kArrivalDistance) state = GoalKeeper_State::RESTING;
@@ -56,29 +54,14 @@ void GoalKeeper_Script::Update() {
             animation().Play(kRunClip);
             RunTowards(sphere->transform().position());
             break;
-        case GoalKeeper_State::GET_BALL_DOWN:
-            CatchDown();
-            break;
-        case GoalKeeper_State::UP_WITH_BALL:
-            LiftBall();
-            break;
-        case GoalKeeper_State::PASS_HAND:
-            ThrowBall();
-            break;
-        case GoalKeeper_State::SAQUE_PUERTA:
-            break;
-        case GoalKeeper_State::JUMP_LEFT:
-            Dive(kDiveLeftHigh, -7.0f);
-            break;
-        case GoalKeeper_State::JUMP_RIGHT:
-            Dive(kDiveRightHigh, 7.0f);
-            break;
-        case GoalKeeper_State::JUMP_LEFT_RASO:
-            Dive(kDiveLeftLow, -4.0f);
-            break;
-        case GoalKeeper_State::JUMP_RIGHT_RASO:
-            Dive(kDiveRightLow, 4.0f);
-            break;
+        case GoalKeeper_State::GET_BALL_DOWN: CatchDown(); break;
+        case GoalKeeper_State::UP_WITH_BALL: LiftBall(); break;
+        case GoalKeeper_State::PASS_HAND: ThrowBall(); break;
+        case GoalKeeper_State::SAQUE_PUERTA: break;
+        case GoalKeeper_State::JUMP_LEFT: Dive(kDiveLeftHigh, -7.0f); break;
+        case GoalKeeper_State::JUMP_RIGHT: Dive(kDiveRightHigh, 7.0f); break;
+        case GoalKeeper_State::JUMP_LEFT_RASO: Dive(kDiveLeftLow, -4.0f); break;
+        case GoalKeeper_State::JUMP_RIGHT_RASO: Dive(kDiveRightLow, 4.0f); break;
     }
 }
 

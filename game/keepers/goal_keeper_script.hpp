@@ -30,9 +30,9 @@ public:
     static constexpr float kRunSpeed = 6.0f;
     static constexpr float kMaxTurnPerFrame = 10.0f;  // degrees
     static constexpr float kArrivalDistance = 1.0f;
-    static constexpr float kCatchHeight = 0.35f;     // ball height in his frame below which he catches it
-    static constexpr float kThrowRelease = 0.65f;    // normalised time of the throw clip
-    static constexpr float kDiveMoveUntil = 0.45f;   // normalised time of a dive clip
+    static constexpr float kCatchHeight = 0.35f;    // ball height in his frame below which he catches it
+    static constexpr float kThrowRelease = 0.65f;   // normalised time of the throw clip
+    static constexpr float kDiveMoveUntil = 0.45f;  // normalised time of a dive clip
     static constexpr float kThrowForward = 5000.0f;
     static constexpr float kThrowUp = 1300.0f;
 

@@ -79,11 +79,11 @@ public:
     ObjectRef whoLastTouched;
     ObjectRef candidateTosaqueBanda;  // the thrower or corner taker; the camera frames him
     float timeToSaqueOponent = kComputerAimSeconds;
-    ObjectRef cornerSource;     // corner spot of the corner in progress
-    ObjectRef areaCorner;       // carries the BoxCollider the corner scatters players into
-    ObjectRef saque_porteria;   // goal-kick spot
-    ObjectRef goalKeeper;       // keeper taking the goal kick
-    ObjectRef cornerTrigger;    // goal-line trigger the ball crossed
+    ObjectRef cornerSource;    // corner spot of the corner in progress
+    ObjectRef areaCorner;      // carries the BoxCollider the corner scatters players into
+    ObjectRef saque_porteria;  // goal-kick spot
+    ObjectRef goalKeeper;      // keeper taking the goal kick
+    ObjectRef cornerTrigger;   // goal-line trigger the ball crossed
     std::vector<std::shared_ptr<engine::Mesh>> Meshes;  // data only, never read
     std::vector<const engine::Material*> Mat;           // data only, never read
     float timeToKickOff = kKickOffCountdown;

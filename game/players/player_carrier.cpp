@@ -46,7 +46,8 @@ void Player_Script::Case_Controlling() {
             transform().forward() * speed * world().time().deltaTime * StaminaFactor() * Speed;
         transform().SetPosition(position + actualVelocityPlayer);
 
-        const float turn = glm::dot(engine::Normalized(oldVelocityPlayer), engine::Normalized(actualVelocityPlayer));
+        const float turn =
+            glm::dot(engine::Normalized(oldVelocityPlayer), engine::Normalized(actualVelocityPlayer));
         if (turn < 0.0f && OwnsBall()) {
             // Reversing with the ball: the player turns on the spot while the ball is pushed along
             // the new direction; it takes the ball again only by touching it after the turn.

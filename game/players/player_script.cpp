@@ -23,8 +23,8 @@ struct ClipSpeed {
     float speed;
 };
 constexpr ClipSpeed kClipSpeeds[] = {
-    {"retroceder_bucle", 1.5f}, {"arranque", 1.0f}, {"arranque_balon", 1.0f},
-    {"corriendo", 1.2f},        {"correr_balon", 1.0f}, {"pase", 1.8f},
+    {"retroceder_bucle", 1.5f}, {"arranque", 1.0f},       {"arranque_balon", 1.0f},
+    {"corriendo", 1.2f},        {"correr_balon", 1.0f},   {"pase", 1.8f},
     {"reposo", 1.0f},           {"cambio_sentido", 1.3f}, {"entrada", 1.2f},
 };
 
@@ -143,7 +143,8 @@ float Player_Script::SteerToward(const Vec3& target, float gain, bool straightBe
 }
 
 void Player_Script::Run(float speed) {
-    transform().SetPosition(transform().position() + transform().forward() * speed * world().time().deltaTime);
+    transform().SetPosition(transform().position() +
+                            transform().forward() * speed * world().time().deltaTime);
 }
 
 void Player_Script::FaceBall() {

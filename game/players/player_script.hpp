@@ -77,7 +77,7 @@ public:
     int ly = 0;                              // data only, never read
     Player_State::Value state = Player_State::RESTING;
     const engine::Material* material_bound = nullptr;  // data only, never read
-    engine::Ref<engine::GameObject> hand_bone;  // holds the ball during a throw-in
+    engine::Ref<engine::GameObject> hand_bone;         // holds the ball during a throw-in
     engine::Ref<InGameState_Script> inGame;
     const engine::Texture* barTexture = nullptr;
     const engine::Texture* barStaminaTexture = nullptr;

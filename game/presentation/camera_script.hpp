@@ -15,8 +15,8 @@ class InGameState_Script;
 
 class Camera_Script : public engine::Component {
 public:
-    static constexpr float kFollowRate = 0.05f;   // share of the remaining distance per frame
-    static constexpr float kSink = 0.3f;          // taken off the height every follow frame
+    static constexpr float kFollowRate = 0.05f;  // share of the remaining distance per frame
+    static constexpr float kSink = 0.3f;         // taken off the height every follow frame
     static constexpr float kCornerBack = 15.0f;
     static constexpr float kCornerUp = 3.0f;
     static constexpr float kReferenceHeight = 600.0f;  // screen height at GUI scale 1

@@ -27,7 +27,8 @@ void Changmetre::Start() {
 // Our bodies are drawn in parts, one renderer per limb under the kit object, so the whole
 // subtree wears the kit.
 void Changmetre::DressRenderers(engine::Transform& node) const {
-    if (auto* renderer = node.gameObject().GetComponent<engine::MeshRenderer>()) renderer->material = materiala;
+    if (auto* renderer = node.gameObject().GetComponent<engine::MeshRenderer>())
+        renderer->material = materiala;
     for (engine::Transform* child : node.children()) DressRenderers(*child);
 }
 

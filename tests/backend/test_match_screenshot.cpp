@@ -55,7 +55,9 @@ bool IsGrass(Rgb c) {
     return hue > 80.0f && hue < 160.0f;
 }
 
-bool IsPaint(Rgb c) { return c.min() > 150 && c.max() - c.min() < 60; }
+bool IsPaint(Rgb c) {
+    return c.min() > 150 && c.max() - c.min() < 60;
+}
 
 // The same colour under some light: the channels in the same proportions, bright enough to tell.
 bool IsLitShade(Rgb c, Vec4 colour) {
@@ -155,7 +157,8 @@ protected:
     }
 
     static Vec4 ShirtOf(bool home) {
-        const char* path = touchline::Changmetre::KitPath(home, home ? touchline::Menu::country : touchline::Menu::visit);
+        const char* path =
+            touchline::Changmetre::KitPath(home, home ? touchline::Menu::country : touchline::Menu::visit);
         const Material* kit = world_->resources().Load<Material>(path);
         return kit != nullptr ? kit->color : Vec4(-1.0f);
     }
@@ -187,9 +190,11 @@ TEST_F(MatchScreenshotTest, TheHalfwayLineAndCentreCircleShowWhiteWhereTheyLie) 
     const float h = content::stadium::kMarkingHeight;
     const Marking markings[] = {
         {"halfway line", [h](float t) { return Vec3((2.0f * t - 1.0f) * pitch::kHalfWidth, h, 0.0f); }},
-        {"centre circle", [h](float t) {
+        {"centre circle",
+         [h](float t) {
              const float a = 6.2831853f * t;
-             return Vec3(pitch::kCentreCircleRadius * std::cos(a), h, pitch::kCentreCircleRadius * std::sin(a));
+             return Vec3(pitch::kCentreCircleRadius * std::cos(a), h,
+                         pitch::kCentreCircleRadius * std::sin(a));
          }},
     };
     for (const Marking& m : markings) {

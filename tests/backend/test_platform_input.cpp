@@ -92,15 +92,14 @@ TEST_P(KeyMapTest, AKeyPressAndReleaseReachTheGame) {
     EXPECT_TRUE(input_.GetKeyUp(GetParam().key));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyMapTest,
-                         ::testing::Values(KeyCase{SDLK_LEFT, KeyCode::LeftArrow}, KeyCase{SDLK_RIGHT, KeyCode::RightArrow},
-                                           KeyCase{SDLK_UP, KeyCode::UpArrow}, KeyCase{SDLK_DOWN, KeyCode::DownArrow},
-                                           KeyCase{SDLK_w, KeyCode::W}, KeyCase{SDLK_a, KeyCode::A},
-                                           KeyCase{SDLK_s, KeyCode::S}, KeyCase{SDLK_d, KeyCode::D},
-                                           KeyCase{SDLK_SPACE, KeyCode::Space},
-                                           KeyCase{SDLK_LCTRL, KeyCode::LeftControl},
-                                           KeyCase{SDLK_ESCAPE, KeyCode::Escape},
-                                           KeyCase{SDLK_q, static_cast<KeyCode>('q')}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyMapTest,
+    ::testing::Values(KeyCase{SDLK_LEFT, KeyCode::LeftArrow}, KeyCase{SDLK_RIGHT, KeyCode::RightArrow},
+                      KeyCase{SDLK_UP, KeyCode::UpArrow}, KeyCase{SDLK_DOWN, KeyCode::DownArrow},
+                      KeyCase{SDLK_w, KeyCode::W}, KeyCase{SDLK_a, KeyCode::A}, KeyCase{SDLK_s, KeyCode::S},
+                      KeyCase{SDLK_d, KeyCode::D}, KeyCase{SDLK_SPACE, KeyCode::Space},
+                      KeyCase{SDLK_LCTRL, KeyCode::LeftControl}, KeyCase{SDLK_ESCAPE, KeyCode::Escape},
+                      KeyCase{SDLK_q, static_cast<KeyCode>('q')}));
 
 TEST_F(PlatformInputTest, KeyRepeatsAreNotFreshPresses) {
     Key(SDLK_SPACE, true);
@@ -195,15 +194,15 @@ TEST_P(StickTest, TheLeftStickSteersWithADeadZone) {
     EXPECT_NEAR(input_.GetAxis(GetParam().name), GetParam().expected, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sticks, StickTest,
-    ::testing::Values(StickCase{SDL_CONTROLLER_AXIS_LEFTX, 32767, "Horizontal", 1.0f},
-                      StickCase{SDL_CONTROLLER_AXIS_LEFTX, -32768, "Horizontal", -1.0f},
-                      StickCase{SDL_CONTROLLER_AXIS_LEFTX, 3000, "Horizontal", 0.0f},
-                      StickCase{SDL_CONTROLLER_AXIS_LEFTX, 16384, "Horizontal", 0.375f},
-                      StickCase{SDL_CONTROLLER_AXIS_LEFTY, -32767, "Vertical", 1.0f},  // pushed up
-                      StickCase{SDL_CONTROLLER_AXIS_LEFTY, 32767, "Vertical", -1.0f},
-                      StickCase{SDL_CONTROLLER_AXIS_LEFTY, -3000, "Vertical", 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Sticks, StickTest,
+                         ::testing::Values(StickCase{SDL_CONTROLLER_AXIS_LEFTX, 32767, "Horizontal", 1.0f},
+                                           StickCase{SDL_CONTROLLER_AXIS_LEFTX, -32768, "Horizontal", -1.0f},
+                                           StickCase{SDL_CONTROLLER_AXIS_LEFTX, 3000, "Horizontal", 0.0f},
+                                           StickCase{SDL_CONTROLLER_AXIS_LEFTX, 16384, "Horizontal", 0.375f},
+                                           StickCase{SDL_CONTROLLER_AXIS_LEFTY, -32767, "Vertical",
+                                                     1.0f},  // pushed up
+                                           StickCase{SDL_CONTROLLER_AXIS_LEFTY, 32767, "Vertical", -1.0f},
+                                           StickCase{SDL_CONTROLLER_AXIS_LEFTY, -3000, "Vertical", 0.0f}));
 
 TEST_F(PlatformInputTest, ControllerButtonsPressTheGamesKeys) {
     Button(SDL_CONTROLLER_BUTTON_A, true);

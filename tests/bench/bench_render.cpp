@@ -26,9 +26,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
-#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -68,8 +68,12 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 class TimedRenderer final : public engine::Renderer {
 public:
     explicit TimedRenderer(engine::Renderer& inner) : inner_(inner) {}
-    void DrawScene(engine::World& world) override { Timed([&] { inner_.DrawScene(world); }); }
-    void DrawGuiAndPresent(engine::World& world) override { Timed([&] { inner_.DrawGuiAndPresent(world); }); }
+    void DrawScene(engine::World& world) override {
+        Timed([&] { inner_.DrawScene(world); });
+    }
+    void DrawGuiAndPresent(engine::World& world) override {
+        Timed([&] { inner_.DrawGuiAndPresent(world); });
+    }
     double TakeCpuSeconds() { return std::exchange(cpuSeconds_, 0.0); }
 
 private:
@@ -188,6 +192,11 @@ void BM_StartToFirstMatchFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstMatchFrameDrawn)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_MatchFrames1280x720)->ArgName("samples")->Arg(4)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrames1280x720)
+    ->ArgName("samples")
+    ->Arg(4)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 
-#include "engine/resources/asset_files.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {
 
-MixerAudioDevice::MixerAudioDevice(std::string assetRoot, Log& log) : assetRoot_(std::move(assetRoot)), log_(log) {
+MixerAudioDevice::MixerAudioDevice(std::string assetRoot, Log& log)
+    : assetRoot_(std::move(assetRoot)), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Error(std::string("no audio device, sound is off: ") + SDL_GetError());
         return;
@@ -74,6 +75,8 @@ void MixerAudioDevice::SetMasterVolume(float volume) {
         Mix_Volume(voice, static_cast<int>(own * master_ * MIX_MAX_VOLUME));
 }
 
-int MixerAudioDevice::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }
+int MixerAudioDevice::playingCount() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
 
 }  // namespace engine

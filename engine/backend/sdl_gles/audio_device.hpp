@@ -16,7 +16,7 @@ class Log;
 class MixerAudioDevice final : public AudioDevice {
 public:
     static constexpr int kFrequency = 44100;
-    static constexpr int kChannels = 16;     // sounds at once, grown on demand
+    static constexpr int kChannels = 16;  // sounds at once, grown on demand
     static constexpr int kMaxChannels = 64;
 
     MixerAudioDevice(std::string assetRoot, Log& log);

@@ -11,7 +11,8 @@
 namespace engine {
 
 FontAtlas::FontAtlas(FT_LibraryRec_* library, const std::string& file, int pixelSize) {
-    if (FT_New_Face(library, file.c_str(), 0, &face_) != 0) throw std::runtime_error("cannot read font " + file);
+    if (FT_New_Face(library, file.c_str(), 0, &face_) != 0)
+        throw std::runtime_error("cannot read font " + file);
     FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
     const FT_Size_Metrics& m = face_->size->metrics;
     ascender_ = static_cast<float>(m.ascender) / 64.0f;

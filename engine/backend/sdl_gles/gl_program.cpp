@@ -64,6 +64,8 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(id_);
+}
 
 }  // namespace engine

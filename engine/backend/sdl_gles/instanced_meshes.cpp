@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // The per-instance attribute locations of shaders::kMeshVertex.
-constexpr GLuint kModelLocation = 3;  // four columns
+constexpr GLuint kModelLocation = 3;         // four columns
 constexpr GLuint kNormalMatrixLocation = 7;  // three columns
 constexpr GLuint kColorLocation = 10;
 
@@ -19,9 +19,13 @@ void SetInstanceAttribute(GLuint location, GLint components, std::size_t offset)
 
 }  // namespace
 
-InstancedMeshes::InstancedMeshes() { glGenBuffers(1, &buffer_); }
+InstancedMeshes::InstancedMeshes() {
+    glGenBuffers(1, &buffer_);
+}
 
-InstancedMeshes::~InstancedMeshes() { glDeleteBuffers(1, &buffer_); }
+InstancedMeshes::~InstancedMeshes() {
+    glDeleteBuffers(1, &buffer_);
+}
 
 void InstancedMeshes::Clear() {
     calls_.clear();

@@ -90,7 +90,8 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.boundsMin = gpu.boundsMax = mesh.vertices[0];
     gpu.translucentVertices = false;
     for (std::size_t i = 0; i < n; ++i) {
-        vertices[i] = {mesh.vertices[i], hasNormals ? mesh.normals[i] : kUp, hasColors ? mesh.colors[i] : Vec4(1.0f)};
+        vertices[i] = {mesh.vertices[i], hasNormals ? mesh.normals[i] : kUp,
+                       hasColors ? mesh.colors[i] : Vec4(1.0f)};
         gpu.boundsMin = glm::min(gpu.boundsMin, mesh.vertices[i]);
         gpu.boundsMax = glm::max(gpu.boundsMax, mesh.vertices[i]);
         if (vertices[i].color.a < 0.999f) gpu.translucentVertices = true;
@@ -103,13 +104,15 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), vertices.data(),
+                 GL_DYNAMIC_DRAW);
     SetAttribute(0, 3, offsetof(Vertex, position));
     SetAttribute(1, 3, offsetof(Vertex, normal));
     SetAttribute(2, 4, offsetof(Vertex, color));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
 
     gpu.indexed = !mesh.indices.empty();

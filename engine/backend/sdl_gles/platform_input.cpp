@@ -49,7 +49,8 @@ float StickValue(Sint16 raw) {
     const float travel = std::abs(v);
     if (travel < PlatformInput::kStickDeadZone) return 0.0f;
     // Rescale so the value starts from zero at the edge of the dead zone.
-    return std::copysign((travel - PlatformInput::kStickDeadZone) / (1.0f - PlatformInput::kStickDeadZone), v);
+    return std::copysign((travel - PlatformInput::kStickDeadZone) / (1.0f - PlatformInput::kStickDeadZone),
+                         v);
 }
 
 }  // namespace
@@ -71,7 +72,9 @@ void PlatformInput::SetSurface(PixelSize points, PixelSize pixels) {
     pixels_ = {std::max(pixels.width, 1), std::max(pixels.height, 1)};
 }
 
-bool PlatformInput::TakeFullscreenToggle() { return std::exchange(fullscreenToggle_, false); }
+bool PlatformInput::TakeFullscreenToggle() {
+    return std::exchange(fullscreenToggle_, false);
+}
 
 Vec2 PlatformInput::MousePixels(int x, int y) const {
     const float sx = static_cast<float>(pixels_.width) / static_cast<float>(points_.width);
@@ -88,7 +91,8 @@ int PlatformInput::FingerFor(SDL_FingerID id, bool create) {
     if (!create) return -1;
     // The smallest id not in use, so a lifted finger's number is reused.
     int next = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == next; })) ++next;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == next; }))
+        ++next;
     fingers_[id] = next;
     return next;
 }
@@ -185,7 +189,8 @@ void PlatformInput::HandleControllerButton(const SDL_ControllerButtonEvent& butt
     const KeyCode key = ButtonKey(button.button);
     if (key == KeyCode::None) return;
     const auto heldFor = [this](KeyCode k) {
-        return std::any_of(buttonsHeld_.begin(), buttonsHeld_.end(), [k](Uint8 b) { return ButtonKey(b) == k; });
+        return std::any_of(buttonsHeld_.begin(), buttonsHeld_.end(),
+                           [k](Uint8 b) { return ButtonKey(b) == k; });
     };
     const bool wasHeld = heldFor(key);
     std::erase(buttonsHeld_, button.button);

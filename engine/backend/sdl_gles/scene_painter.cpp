@@ -36,15 +36,17 @@ void WorldBounds(const GpuMesh& mesh, const Mat4& model, Vec3& lo, Vec3& hi) {
     hi = centre + reach;
 }
 
-bool Translucent(const Vec4& color, const GpuMesh& mesh) { return color.a < 0.999f || mesh.translucentVertices; }
+bool Translucent(const Vec4& color, const GpuMesh& mesh) {
+    return color.a < 0.999f || mesh.translucentVertices;
+}
 
 }  // namespace
 
 Mat4 ViewProjection(const Camera& camera) {
     const Transform& t = camera.transform();
     const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-    const Mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClip, camera.farClip);
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                                  camera.nearClip, camera.farClip);
     return projection * glm::inverse(cameraToWorld);
 }
 
@@ -102,7 +104,11 @@ void ScenePainter::Collect(World& world, const Vec3& eye) {
         const Mat3 linear(model);
         if (std::abs(glm::determinant(linear)) < 1e-12f) continue;  // scaled to nothing
         const Vec4 color = r->EffectiveColor();
-        Item item{mesh, {model, glm::transpose(glm::inverse(linear)), color}, {}, {}, r->castsBlobShadow,
+        Item item{mesh,
+                  {model, glm::transpose(glm::inverse(linear)), color},
+                  {},
+                  {},
+                  r->castsBlobShadow,
                   Translucent(color, *mesh)};
         WorldBounds(*mesh, model, item.worldMin, item.worldMax);
         item.depth = Distance(eye, (item.worldMin + item.worldMax) * 0.5f);
@@ -110,7 +116,9 @@ void ScenePainter::Collect(World& world, const Vec3& eye) {
         if (item.flat) flat_.push_back(items_.size());
         items_.push_back(item);
     }
-    const auto area = [](const Item& i) { return (i.worldMax.x - i.worldMin.x) * (i.worldMax.z - i.worldMin.z); };
+    const auto area = [](const Item& i) {
+        return (i.worldMax.x - i.worldMin.x) * (i.worldMax.z - i.worldMin.z);
+    };
     std::stable_sort(flat_.begin(), flat_.end(), [&](std::size_t a, std::size_t b) {
         if (items_[a].worldMin.y != items_[b].worldMin.y) return items_[a].worldMin.y < items_[b].worldMin.y;
         return area(items_[a]) > area(items_[b]);
@@ -175,15 +183,16 @@ void ScenePainter::DrawShadows(const Mat4& viewProjection) {
         const Vec3 size = item.worldMax - item.worldMin;
         const float radius = std::max(kShadowSpread * std::max(size.x, size.z), 0.1f) * (1.0f + 0.3f * fade);
         const Vec3 centre = (item.worldMin + item.worldMax) * 0.5f;
-        shadows_.push_back({{centre.x, ground + kShadowLift, centre.z}, radius, kShadowStrength * (1.0f - 0.8f * fade)});
+        shadows_.push_back(
+            {{centre.x, ground + kShadowLift, centre.z}, radius, kShadowStrength * (1.0f - 0.8f * fade)});
     }
     if (shadows_.empty()) return;
 
     shadowProgram_.Use();
     glUniformMatrix4fv(uShadowViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows_.size() * sizeof(ShadowInstance)), shadows_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows_.size() * sizeof(ShadowInstance)),
+                 shadows_.data(), GL_STREAM_DRAW);
     glBindVertexArray(shadowArray_);
     // Above every decal rank, so a shadow lies over the lines too.
     const float rank = static_cast<float>(kMaxDecalRank + 1);

@@ -37,10 +37,10 @@ class ScenePainter {
 public:
     static constexpr float kFlatHeight = 0.001f;  // metres of height below which a mesh is a decal
     static constexpr int kMaxDecalRank = 4;
-    static constexpr float kShadowLift = 0.005f;  // metres above the ground a shadow lies
+    static constexpr float kShadowLift = 0.005f;      // metres above the ground a shadow lies
     static constexpr float kGroundTolerance = 0.05f;  // a foot may dip this far into the ground
     static constexpr float kShadowStrength = 0.5f;
-    static constexpr float kShadowSpread = 0.8f;  // shadow radius over the caster's widest side
+    static constexpr float kShadowSpread = 0.8f;      // shadow radius over the caster's widest side
     static constexpr float kShadowFadeHeight = 6.0f;  // metres up at which a shadow is faintest
 
     explicit ScenePainter(Log& log);

@@ -51,7 +51,11 @@ std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        const int extra = b < 0x80           ? 0
+                          : (b >> 5) == 0x6  ? 1
+                          : (b >> 4) == 0xE  ? 2
+                          : (b >> 3) == 0x1E ? 3
+                                             : -1;
         bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
         char32_t code = extra <= 0 ? b : b & (0x3F >> extra);
         for (int k = 1; ok && k <= extra; ++k) {
@@ -95,7 +99,8 @@ std::vector<GlyphQuad> LayoutText(FontAtlas& atlas, std::string_view text, const
     for (std::size_t l = 0; l < lines.size(); ++l) {
         // Whole pixels keep the glyphs sharp.
         float pen = std::round(rect.x + (rect.width - widths[l]) * HorizontalShare(alignment));
-        const float baseline = std::round(top + atlas.ascender() + atlas.lineHeight() * static_cast<float>(l));
+        const float baseline =
+            std::round(top + atlas.ascender() + atlas.lineHeight() * static_cast<float>(l));
         for (char32_t c : lines[l]) {
             const Glyph& g = atlas.GlyphFor(c);
             if (g.width > 0) {

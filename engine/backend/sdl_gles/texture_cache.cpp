@@ -1,8 +1,8 @@
 #include "engine/backend/sdl_gles/texture_cache.hpp"
 
-#include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {

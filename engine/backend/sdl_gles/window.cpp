@@ -1,7 +1,7 @@
 #include "engine/backend/sdl_gles/window.hpp"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,7 +25,9 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
-std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+std::runtime_error SdlFailure(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
 
 }  // namespace
 
@@ -36,8 +38,8 @@ Window::Window(const WindowOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
     RequestContext();
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr && window_ != nullptr) {
         SDL_DestroyWindow(window_);
@@ -73,11 +75,17 @@ PixelSize Window::pointSize() const {
     return s;
 }
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
 
-bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
-void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+void Window::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 bool Window::minimised() const {
     // Not the hidden flag: screenshots and tests draw into hidden windows.
@@ -104,6 +112,8 @@ void Window::SetSwapInterval(int interval) {
     if (vsyncAvailable_ && SDL_GL_SetSwapInterval(interval) != 0) SDL_GL_SetSwapInterval(0);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

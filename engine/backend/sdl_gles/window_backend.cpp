@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.hpp"
-#include "engine/resources/asset_files.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
 #include "engine/backend/sdl_gles/texture_cache.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 
@@ -22,10 +22,13 @@ WindowBackend::SdlLibrary::SdlLibrary() {
     // (13 ms a frame over all threads with fifteen, 11 with two). GPU drivers never read this, and
     // a value the user set wins.
     setenv("LP_NUM_THREADS", "2", 0);
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
-WindowBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+WindowBackend::SdlLibrary::~SdlLibrary() {
+    SDL_Quit();
+}
 
 WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     : world_(world),

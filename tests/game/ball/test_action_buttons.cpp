@@ -1,6 +1,6 @@
 // The on-screen pass and shoot buttons, and the picture that hides while the match is halted.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/gui/retained.hpp"
 #include "engine/input/input.hpp"
@@ -101,7 +101,7 @@ TEST_F(ActionButtonTest, FingerLiftedOffTheButtonRegistersNothing) {
 
 TEST_F(ActionButtonTest, TheLastListedTouchDecides) {
     AddButton<Pass_Script>();
-    input().PointerDown(0, kOnButton);  // listed first
+    input().PointerDown(0, kOnButton);   // listed first
     input().PointerDown(1, kOffButton);  // the steering finger, listed after it
     Frames(2);
     input().PointerUp(0, kOnButton);

@@ -27,7 +27,8 @@ protected:
 
     // A joystick whose rest rect is `inset` in absolute pixels (anchored at the screen's corner),
     // unless `anchor` moves it.
-    Joystick_Script& AddStick(engine::ScreenRect inset, bool touchPad = false, Vec3 anchor = {0.0f, 0.0f, 0.0f}) {
+    Joystick_Script& AddStick(engine::ScreenRect inset, bool touchPad = false,
+                              Vec3 anchor = {0.0f, 0.0f, 0.0f}) {
         engine::GameObject& o = world.CreateObject("stick");
         o.SetTag(tags::kJoystick);
         o.transform().SetPosition(anchor);

@@ -45,8 +45,8 @@ TEST_F(ClockTest, BarShowsTimeAndScoreAtTheTopCentre) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->fontSize, 40);
     EXPECT_EQ(text->alignment, engine::TextAnchor::MiddleCenter);
-    const engine::ScreenRect expected{640.0f - 1.5f * 180.0f * 0.8f, 1.5f * 20.0f * 0.8f, 1.5f * 360.0f * 0.8f,
-                                      1.5f * 50.0f * 0.8f};
+    const engine::ScreenRect expected{640.0f - 1.5f * 180.0f * 0.8f, 1.5f * 20.0f * 0.8f,
+                                      1.5f * 360.0f * 0.8f, 1.5f * 50.0f * 0.8f};
     EXPECT_EQ(text->rect, expected);
     const engine::DrawCommand* bar = world.gui().drawList().FindTexture(ball->score);
     ASSERT_NE(bar, nullptr);

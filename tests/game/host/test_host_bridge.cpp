@@ -37,12 +37,12 @@ TEST_F(HostBridgeTest, AddgoldsTakesOnlyAWholeThirtyTwoBitAmount) {
         int expected;
         bool accepted;
     };
-    for (const Case c :
-         {Case{"10", 100, 110, true}, Case{"-5", 100, 95, true}, Case{"+7", 100, 107, true}, Case{"0", 100, 100, true},
-          Case{"abc", 100, 100, false}, Case{"", 100, 100, false}, Case{"12x", 100, 100, false},
-          Case{" 12", 100, 100, false}, Case{"-", 100, 100, false}, Case{"+-3", 100, 100, false},
-          Case{"2147483648", 100, 100, false}, Case{"-2147483649", 100, 100, false},
-          Case{"2147483647", 0, INT_MAX, true}, Case{"-2147483648", 0, INT_MIN, true}}) {
+    for (const Case c : {Case{"10", 100, 110, true}, Case{"-5", 100, 95, true}, Case{"+7", 100, 107, true},
+                         Case{"0", 100, 100, true}, Case{"abc", 100, 100, false}, Case{"", 100, 100, false},
+                         Case{"12x", 100, 100, false}, Case{" 12", 100, 100, false},
+                         Case{"-", 100, 100, false}, Case{"+-3", 100, 100, false},
+                         Case{"2147483648", 100, 100, false}, Case{"-2147483649", 100, 100, false},
+                         Case{"2147483647", 0, INT_MAX, true}, Case{"-2147483648", 0, INT_MIN, true}}) {
         SCOPED_TRACE(std::string("\"") + c.add + "\"");
         InGameState_Script::golden = c.start;
         world.store().DeleteKey("golden");

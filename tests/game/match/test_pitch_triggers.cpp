@@ -161,7 +161,8 @@ TEST_P(CornerSpotTest, GoalLineHandsOverTheNearerCornerAndTheEndsSpots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CornerSpotTest,
-                         ::testing::Values(SpotCase{"NearDown", 20.0f, true}, SpotCase{"NearUp", -0.5f, false},
+                         ::testing::Values(SpotCase{"NearDown", 20.0f, true},
+                                           SpotCase{"NearUp", -0.5f, false},
                                            SpotCase{"TieGoesDown", 0.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -203,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Penalty area ----
 
-class KeeperLeavesAreaTest : public PitchTriggerTest, public ::testing::WithParamInterface<InGameState::Value> {};
+class KeeperLeavesAreaTest : public PitchTriggerTest,
+                             public ::testing::WithParamInterface<InGameState::Value> {};
 
 TEST_P(KeeperLeavesAreaTest, KeeperIsSentBackInAnyState) {
     referee->state = GetParam();
@@ -215,7 +217,8 @@ TEST_P(KeeperLeavesAreaTest, KeeperIsSentBackInAnyState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, KeeperLeavesAreaTest,
-                         ::testing::Values(InGameState::PLAYING, InGameState::GOAL, InGameState::SAQUE_PUERTA));
+                         ::testing::Values(InGameState::PLAYING, InGameState::GOAL,
+                                           InGameState::SAQUE_PUERTA));
 
 // ---- Goals ----
 
@@ -332,8 +335,8 @@ TEST_P(HaltCounterTest, EachGoalCountsTheHaltUpToTheCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HaltCounterTest,
-                         ::testing::Values(HaltCase{0, 0}, HaltCase{1, 3}, HaltCase{150, 152}, HaltCase{999, 1000},
-                                           HaltCase{1000, 1000}));
+                         ::testing::Values(HaltCase{0, 0}, HaltCase{1, 3}, HaltCase{150, 152},
+                                           HaltCase{999, 1000}, HaltCase{1000, 1000}));
 
 // ---- The net ----
 

@@ -83,11 +83,13 @@ TEST_P(FormationPlacement, StartsOnItsSlotAndMakesItHome) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormationPlacement,
     ::testing::Values(
-        PlacementCase{"DefaultMenuGivesFormationZero", 0, "Home4", tags::kHomePlayer, {5, 0.25f, 5}, {-24, 0.25f, 0}},
+        PlacementCase{
+            "DefaultMenuGivesFormationZero", 0, "Home4", tags::kHomePlayer, {5, 0.25f, 5}, {-24, 0.25f, 0}},
         PlacementCase{"DigitSevenInThreeFiveTwo", 3, "P7", tags::kHomePlayer, {5, 0.25f, 5}, {0, 0.25f, 9}},
         PlacementCase{"NoDigitKeepsScenePosition", 3, "Striker", tags::kHomePlayer, {3, 1, 4}, {3, 1, 4}},
         PlacementCase{"HighestOfTwoDigitsWins", 3, "P10", tags::kHomePlayer, {5, 0.25f, 5}, {0, 0.25f, -38}},
-        PlacementCase{"SlotHeightReplacesSceneHeight", 5, "P6", tags::kHomePlayer, {5, 3, 5}, {-24, 0.25f, -12}},
+        PlacementCase{
+            "SlotHeightReplacesSceneHeight", 5, "P6", tags::kHomePlayer, {5, 3, 5}, {-24, 0.25f, -12}},
         PlacementCase{"LastRowForwardSlot", 7, "P9", tags::kHomePlayer, {5, 0.25f, 5}, {0, 0.25f, 36}},
         PlacementCase{"ComputerPlayerNeverMoved", 3, "P7", tags::kAwayPlayer, {5, 0.4f, 30}, {5, 0.4f, 30}}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.label); });

@@ -48,7 +48,8 @@ TEST_P(Tackle, TacklerTakesTheBallOnlyWhenItMay) {
     const TackleCase& c = GetParam();
     const bool homeTackles = std::string(c.tackler) == tags::kHomePlayer;
     Player_Script& tackler = AddPlayer("Tackler", c.tackler, {0, 0.25f, 0});
-    Player_Script& carrier = AddPlayer("Carrier", homeTackles ? tags::kAwayPlayer : tags::kHomePlayer, {20, 0.25f, 0});
+    Player_Script& carrier =
+        AddPlayer("Carrier", homeTackles ? tags::kAwayPlayer : tags::kHomePlayer, {20, 0.25f, 0});
     tackler.Strong = 0.1f;  // strength only shows in the log: the tackler always wins
     carrier.Strong = 5.0f;
     Frames(1);
@@ -99,7 +100,8 @@ TEST_F(PlayerContact, LungeEndsInAttackForTheComputerAndInPositioningAtHome) {
     }
     const Vec3 start = home.transform().position();
     Frames(1);
-    EXPECT_NEAR(engine::Distance(start, home.transform().position()), 5.0f * kDt, 1e-4f) << "lunge at 5, unscaled";
+    EXPECT_NEAR(engine::Distance(start, home.transform().position()), 5.0f * kDt, 1e-4f)
+        << "lunge at 5, unscaled";
     Frames(45);  // "entrada" lasts 0.8 s at speed 1.2
     EXPECT_EQ(away.state, Player_State::OPONENT_ATTACK);
     EXPECT_EQ(home.state, Player_State::MOVE_AUTOMATIC);
@@ -133,15 +135,15 @@ TEST_P(PickUp, FreeBallBecomesThePlayers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickUp,
-    ::testing::Values(
-        PickUpCase{"HomeKeepsItsState", tags::kHomePlayer, Player_State::RESTING, Player_State::RESTING, true},
-        PickUpCase{"ComputerStartsAttacking", tags::kAwayPlayer, Player_State::SAQUE_BANDA,
-                   Player_State::OPONENT_ATTACK, true},
-        PickUpCase{"SteeredPlayerStaysQuiet", tags::kHomePlayer, Player_State::CONTROLLING,
-                   Player_State::CONTROLLING, false},
-        // Far from the goal and alone, so it neither shoots nor passes.
-        PickUpCase{"ComputerCarrierStaysQuiet", tags::kAwayPlayer, Player_State::OPONENT_ATTACK,
-                   Player_State::OPONENT_ATTACK, false}),
+    ::testing::Values(PickUpCase{"HomeKeepsItsState", tags::kHomePlayer, Player_State::RESTING,
+                                 Player_State::RESTING, true},
+                      PickUpCase{"ComputerStartsAttacking", tags::kAwayPlayer, Player_State::SAQUE_BANDA,
+                                 Player_State::OPONENT_ATTACK, true},
+                      PickUpCase{"SteeredPlayerStaysQuiet", tags::kHomePlayer, Player_State::CONTROLLING,
+                                 Player_State::CONTROLLING, false},
+                      // Far from the goal and alone, so it neither shoots nor passes.
+                      PickUpCase{"ComputerCarrierStaysQuiet", tags::kAwayPlayer, Player_State::OPONENT_ATTACK,
+                                 Player_State::OPONENT_ATTACK, false}),
     [](const ::testing::TestParamInfo<PickUpCase>& info) { return std::string(info.param.label); });
 
 TEST_F(PlayerContact, PickUpStraightensTheBall) {
@@ -231,11 +233,13 @@ TEST_F(PlayerContact, HeadFollowsABallInFrontOnly) {
     PlaceBall({0.0f, 0.3f, -10.0f});
     head.SetRotation(Quat(1, 0, 0, 0));
     Frames(1);
-    EXPECT_LT(engine::Angle(head.rotation(), Quat(1, 0, 0, 0)), 1e-3f) << "a ball behind leaves the head alone";
+    EXPECT_LT(engine::Angle(head.rotation(), Quat(1, 0, 0, 0)), 1e-3f)
+        << "a ball behind leaves the head alone";
 
     PlaceBall({6.0f, 0.3f, 8.0f});
     Frames(1);
-    const Vec3 look = engine::Normalized(ballObject->transform().position() + Vec3(0, 1, 0) - head.position());
+    const Vec3 look =
+        engine::Normalized(ballObject->transform().position() + Vec3(0, 1, 0) - head.position());
     EXPECT_NEAR(glm::dot(head.forward(), look), 1.0f, 1e-3f);
     EXPECT_NEAR(head.eulerAngles().z, 270.0f, 0.1f) << "the roll is held at -90";
 }

@@ -30,7 +30,8 @@ TEST(StaminaFactor, HalfSpeedFromHalfStaminaDownAndFullWhenFresh) {
         float stamina;
         float factor;
     };
-    const Case cases[] = {{64.0f, 1.0f}, {48.0f, 0.75f}, {32.0f, 0.5f}, {16.0f, 0.5f}, {1.0f, 0.5f}, {90.0f, 1.0f}};
+    const Case cases[] = {{64.0f, 1.0f}, {48.0f, 0.75f}, {32.0f, 0.5f},
+                          {16.0f, 0.5f}, {1.0f, 0.5f},   {90.0f, 1.0f}};
     engine::World world;
     Player_Script& p = world.CreateObject("P").AddComponent<Player_Script>();
     for (const Case& c : cases) {

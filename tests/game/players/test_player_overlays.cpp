@@ -68,7 +68,8 @@ TEST_F(PlayerOverlays, MarkersSitOnTheMinimapByTeamAndSelection) {
     ASSERT_EQ(balls.size(), 1u);
     ASSERT_EQ(self.size(), 1u);
     ASSERT_EQ(dian.size(), 1u);
-    EXPECT_EQ(balls[0]->rect, (engine::ScreenRect{kMap.x, kMap.y, 8, 8})) << "the pitch's corner at the map's";
+    EXPECT_EQ(balls[0]->rect, (engine::ScreenRect{kMap.x, kMap.y, 8, 8}))
+        << "the pitch's corner at the map's";
     EXPECT_NEAR(self[0]->rect.x, kMap.xMax(), 1e-3f);
     EXPECT_NEAR(self[0]->rect.y, kMap.yMax(), 1e-3f);
     EXPECT_EQ(self[0]->rect.width, 8.0f);
@@ -134,7 +135,8 @@ TEST_F(PlayerOverlays, AnyCarrierShowsItsStaminaAndTires) {
         float width;
     };
     // A frame's two passes drain 3 x dt against the 2 x dt of regeneration.
-    const Case cases[] = {{tags::kAwayPlayer, 40.7f, 40.0f}, {tags::kHomePlayer, 63.0f, 63.0f},
+    const Case cases[] = {{tags::kAwayPlayer, 40.7f, 40.0f},
+                          {tags::kHomePlayer, 63.0f, 63.0f},
                           {tags::kHomePlayer, 0.5f, 0.0f}};
     for (const Case& c : cases) {
         Player_Script& carrier = Still("Carrier", c.tag, {0, 0.25f, 0});

@@ -62,7 +62,8 @@ TEST_F(PlayerPassing, HomePassGoesToTheStraightestTeammateAndHandsOverControl) {
     ASSERT_TRUE(UntilReleased());
     EXPECT_EQ(ball->inputPlayer.get(), &target.gameObject());
     const Vec3 v = ballBody->velocity();
-    const Vec3 toTarget = engine::Normalized(Flat(target.transform().position() - passer.transform().position()));
+    const Vec3 toTarget =
+        engine::Normalized(Flat(target.transform().position() - passer.transform().position()));
     EXPECT_NEAR(glm::dot(engine::Normalized(Flat(v)), toTarget), 1.0f, 1e-3f);
     EXPECT_NEAR(engine::Magnitude(Flat(v)), 15.0f, 1e-3f) << "8 away: 11.5, raised to the minimum";
     EXPECT_FLOAT_EQ(v.y, 1.0f);
@@ -111,17 +112,49 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PassRelease,
     ::testing::Values(
         // Nobody within 5 to the side: straight ahead at 20 with a lift of 2.
-        ReleaseCase{"HomeNoReceiverStraightAhead", tags::kHomePlayer, {0, 0.25f, 0}, 0.0f, {6, 0.25f, 8}, false,
-                    {0, 0, 1}, 20.0f, 2.0f, 2.0f},
+        ReleaseCase{"HomeNoReceiverStraightAhead",
+                    tags::kHomePlayer,
+                    {0, 0.25f, 0},
+                    0.0f,
+                    {6, 0.25f, 8},
+                    false,
+                    {0, 0, 1},
+                    20.0f,
+                    2.0f,
+                    2.0f},
         // Close to the attacked goal the pass becomes a shot, yet the receiver is still handed control.
-        ReleaseCase{"HomeBeyond31ShootsAtGoal", tags::kHomePlayer, {10, 0.25f, 35}, 0.0f, {11, 0.25f, 40}, true,
-                    {-10, 0, 20.9f}, 25.0f, 0.0f, 2.0f},
+        ReleaseCase{"HomeBeyond31ShootsAtGoal",
+                    tags::kHomePlayer,
+                    {10, 0.25f, 35},
+                    0.0f,
+                    {11, 0.25f, 40},
+                    true,
+                    {-10, 0, 20.9f},
+                    25.0f,
+                    0.0f,
+                    2.0f},
         // The computer's receiver: in front, within 15 to the side; 50 away caps the power at 40.
-        ReleaseCase{"ComputerFarReceiverCapsPower", tags::kAwayPlayer, {0, 0.25f, 20}, 180.0f, {-10, 0.25f, -29},
-                    true, {-10, 0, -49}, 40.0f, 1.0f, 1.0f},
+        ReleaseCase{"ComputerFarReceiverCapsPower",
+                    tags::kAwayPlayer,
+                    {0, 0.25f, 20},
+                    180.0f,
+                    {-10, 0.25f, -29},
+                    true,
+                    {-10, 0, -49},
+                    40.0f,
+                    1.0f,
+                    1.0f},
         // The computer defends the +z goal: its passes there stay passes.
-        ReleaseCase{"ComputerBeyond31StaysAPass", tags::kAwayPlayer, {0, 0.25f, 40}, 180.0f, {3, 0.25f, 30}, true,
-                    {3, 0, -10}, 15.0f, 1.0f, 1.0f}),
+        ReleaseCase{"ComputerBeyond31StaysAPass",
+                    tags::kAwayPlayer,
+                    {0, 0.25f, 40},
+                    180.0f,
+                    {3, 0.25f, 30},
+                    true,
+                    {3, 0, -10},
+                    15.0f,
+                    1.0f,
+                    1.0f}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.label); });
 
 TEST_F(PlayerPassing, ComputerReceiverIsTheNearestPlusSideways) {
