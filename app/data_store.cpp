@@ -16,8 +16,6 @@ std::unique_ptr<engine::Store> OpenDataStore(const std::filesystem::path& dataDi
     return store;
 }
 
-void LoadSavedGold(const engine::Store& store) {
-    InGameState_Script::golden = store.GetInt("golden");
-}
+void LoadSavedGold(const engine::Store& store) { InGameState_Script::golden = store.GetInt("golden"); }
 
 }  // namespace touchline::app

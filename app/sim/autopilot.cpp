@@ -33,9 +33,7 @@ constexpr float kTackleReach = 1.6f;
 constexpr float kCarrierSeenComing = 4.0f;
 constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
 
-engine::Vec3 Flat(engine::Vec3 v) {
-    return {v.x, 0.0f, v.z};
-}
+engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
 
 engine::Vec3 Turned(engine::Vec3 v, float degrees) {
     const float a = degrees * kRadiansPerDegree;

@@ -65,9 +65,7 @@ private:
     std::shared_ptr<std::vector<std::string>> heard_;
 };
 
-nlohmann::json Rounded(float value) {
-    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
-}
+nlohmann::json Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -93,9 +91,7 @@ FrontEndObserver::FrontEndObserver(engine::World& world, Sink sink)
     Emit("store", {{"persistent", world_.store().persistent()}, {"values", values}});
 }
 
-FrontEndObserver::~FrontEndObserver() {
-    world_.scenes().SetObserver(nullptr);
-}
+FrontEndObserver::~FrontEndObserver() { world_.scenes().SetObserver(nullptr); }
 
 void FrontEndObserver::Emit(const char* event, nlohmann::json fields) {
     fields["frame"] = world_.time().frameCount;

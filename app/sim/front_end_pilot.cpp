@@ -29,9 +29,7 @@ constexpr int kDragFrames = 6;
 // How long it waits for the reward it asked for before it gives up and goes back.
 constexpr int kRewardPatienceFrames = 8 * 60;
 
-engine::Vec2 Centre(const engine::ScreenRect& r) {
-    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
-}
+engine::Vec2 Centre(const engine::ScreenRect& r) { return {r.x + r.width / 2.0f, r.y + r.height / 2.0f}; }
 
 enum FormationStep {
     kPickFormation,

@@ -21,15 +21,9 @@ namespace touchline::sim {
 
 namespace {
 
-bool Finite(float v) {
-    return std::isfinite(v);
-}
-bool Finite(const engine::Vec3& v) {
-    return Finite(v.x) && Finite(v.y) && Finite(v.z);
-}
-bool Finite(const engine::Quat& q) {
-    return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w);
-}
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const engine::Vec3& v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+bool Finite(const engine::Quat& q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
 
 std::string Show(const engine::Vec3& v) {
     std::ostringstream out;
@@ -129,9 +123,7 @@ Broken OutOfRange(std::string_view what, E value, E last) {
     return std::string(what) + " is not a valid state: " + std::to_string(static_cast<std::int32_t>(value));
 }
 
-std::string Owner(const engine::Component& c) {
-    return "\"" + c.gameObject().name() + "\"";
-}
+std::string Owner(const engine::Component& c) { return "\"" + c.gameObject().name() + "\""; }
 
 }  // namespace
 

@@ -27,9 +27,7 @@ InGameState_Script* ActiveMatch(engine::World& world) {
     return camera != nullptr ? camera->GetComponent<InGameState_Script>() : nullptr;
 }
 
-bool ResultScreenUp() {
-    return Goal_Script::statefalg >= kResultScreenFrom;
-}
+bool ResultScreenUp() { return Goal_Script::statefalg >= kResultScreenFrom; }
 
 void TakeOverMatch(engine::World& world, MonkeyHands& hands, std::uint32_t seed) {
     // The autopilot of an earlier match may have left its steering in place.

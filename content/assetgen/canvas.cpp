@@ -12,28 +12,18 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float Dot(Vec a, Vec b) {
-    return a.x * b.x + a.y * b.y;
-}
-Vec Sub(Vec a, Vec b) {
-    return {a.x - b.x, a.y - b.y};
-}
-float Length(Vec v) {
-    return std::sqrt(Dot(v, v));
-}
+float Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+Vec Sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+float Length(Vec v) { return std::sqrt(Dot(v, v)); }
 
-Box Around(Vec c, float rx, float ry) {
-    return {c.x - rx, c.y - ry, c.x + rx, c.y + ry};
-}
+Box Around(Vec c, float rx, float ry) { return {c.x - rx, c.y - ry, c.x + rx, c.y + ry}; }
 Box Join(Box a, Box b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 Box Meet(Box a, Box b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
-Box Widen(Box b, float by) {
-    return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by};
-}
+Box Widen(Box b, float by) { return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by}; }
 
 // Distance to an axis-aligned box of half size (hx, hy) centred on the origin.
 float BoxDistance(Vec p, float hx, float hy) {
@@ -73,9 +63,7 @@ Shape Ellipse(Vec c, float rx, float ry) {
             Around(c, rx, ry)};
 }
 
-Shape Rect(Box b) {
-    return RoundRect(b, 0.0f);
-}
+Shape Rect(Box b) { return RoundRect(b, 0.0f); }
 
 Shape RoundRect(Box b, float radius) {
     const Vec c{(b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f};
@@ -146,9 +134,7 @@ Shape Outline(Shape s, float width) {
     return {[d = std::move(s.distance), hw](Vec p) { return std::abs(d(p)) - hw; }, Widen(s.bounds, hw)};
 }
 
-Shape Ring(Vec c, float r, float width) {
-    return Outline(Circle(c, r), width);
-}
+Shape Ring(Vec c, float r, float width) { return Outline(Circle(c, r), width); }
 
 Shape Grow(Shape s, float by) {
     return {[d = std::move(s.distance), by](Vec p) { return d(p) - by; }, Widen(s.bounds, by)};

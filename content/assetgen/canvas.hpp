@@ -29,9 +29,7 @@ constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
 constexpr Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-constexpr Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
-}
+constexpr Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
 struct Box {
     float x0 = 0.0f;

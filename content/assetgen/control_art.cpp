@@ -71,8 +71,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> ControlArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> ControlArt() { return kRecipes; }
 
 }  // namespace assetgen

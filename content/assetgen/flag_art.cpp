@@ -167,9 +167,7 @@ void Spain(Canvas& c, const Area& f) {
 void Peru(Canvas& c, const Area& f) {
     Stripes(c, f, true, {{1, Hex(0xD91023)}, {1, kWhite}, {1, Hex(0xD91023)}});
 }
-void Poland(Canvas& c, const Area& f) {
-    Stripes(c, f, false, {{1, kWhite}, {1, Hex(0xDC143C)}});
-}
+void Poland(Canvas& c, const Area& f) { Stripes(c, f, false, {{1, kWhite}, {1, Hex(0xDC143C)}}); }
 
 void Portugal(Canvas& c, const Area& f) {
     Stripes(c, f, true, {{2, Hex(0x006600)}, {3, Hex(0xFF0000)}});
@@ -338,8 +336,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> FlagArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> FlagArt() { return kRecipes; }
 
 }  // namespace assetgen

@@ -78,8 +78,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> FormationArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> FormationArt() { return kRecipes; }
 
 }  // namespace assetgen

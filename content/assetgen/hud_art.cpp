@@ -52,12 +52,8 @@ void Bar(Canvas& c, Color from, Color to) {
     c.Fill(RoundRect({fill.x0 + 1.0f, fill.y0, fill.x1 - 1.0f, fill.y0 + 2.5f}, 1.2f), Hex(0xFFFFFF, 0.45f));
 }
 
-void ShotBar(Canvas& c) {
-    Bar(c, Hex(0xF0592A), Hex(0xFFD23F));
-}
-void StaminaBar(Canvas& c) {
-    Bar(c, Hex(0x1FA84A), Hex(0xA6EC5C));
-}
+void ShotBar(Canvas& c) { Bar(c, Hex(0xF0592A), Hex(0xFFD23F)); }
+void StaminaBar(Canvas& c) { Bar(c, Hex(0x1FA84A), Hex(0xA6EC5C)); }
 
 void BallShadow(Canvas& c) {
     const Vec m = c.centre();
@@ -89,18 +85,10 @@ void EdgeArrow(Canvas& c, Vec toward) {
     c.Fill(arrow, Hex(0xFFD23F));
 }
 
-void EdgeArrowLeft(Canvas& c) {
-    EdgeArrow(c, {-1.0f, 0.0f});
-}
-void EdgeArrowRight(Canvas& c) {
-    EdgeArrow(c, {1.0f, 0.0f});
-}
-void EdgeArrowUp(Canvas& c) {
-    EdgeArrow(c, {0.0f, -1.0f});
-}
-void EdgeArrowDown(Canvas& c) {
-    EdgeArrow(c, {0.0f, 1.0f});
-}
+void EdgeArrowLeft(Canvas& c) { EdgeArrow(c, {-1.0f, 0.0f}); }
+void EdgeArrowRight(Canvas& c) { EdgeArrow(c, {1.0f, 0.0f}); }
+void EdgeArrowUp(Canvas& c) { EdgeArrow(c, {0.0f, -1.0f}); }
+void EdgeArrowDown(Canvas& c) { EdgeArrow(c, {0.0f, 1.0f}); }
 
 constexpr std::array kRecipes = {
     PictureRecipe{"score", ScoreBar},
@@ -117,8 +105,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> HudArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> HudArt() { return kRecipes; }
 
 }  // namespace assetgen

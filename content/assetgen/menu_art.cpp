@@ -43,12 +43,8 @@ void PageArrow(Canvas& c, bool right) {
     Disc(c, m, 21.0f, Hex(0xFFFFFF, 0.96f), Hex(0xD3DCE8, 0.96f), Hex(0x0E1520, 0.25f), 1.5f);
     c.Fill(Chevron({m.x + (right ? 2.0f : -2.0f), m.y}, 18.0f, right, 5.0f), kSlate);
 }
-void NextArrow(Canvas& c) {
-    PageArrow(c, true);
-}
-void PreviousArrow(Canvas& c) {
-    PageArrow(c, false);
-}
+void NextArrow(Canvas& c) { PageArrow(c, true); }
+void PreviousArrow(Canvas& c) { PageArrow(c, false); }
 
 void DarkIcon(Canvas& c) {
     Disc(c, c.centre(), c.width() * 0.5f - 2.0f, WithAlpha(kSlateLight, 0.95f), WithAlpha(kInk, 0.95f),
@@ -99,12 +95,8 @@ void Frame(Canvas& c, Color color) {
     c.Fill(Outline(RoundRect(edge, 12.0f), 6.0f), color);
     c.Fill(Outline(RoundRect(Inset(edge, 3.5f), 9.0f), 1.5f), Hex(0xFFFFFF, 0.85f));
 }
-void HomeFrame(Canvas& c) {
-    Frame(c, Hex(0xFF5A36));
-}
-void AwayFrame(Canvas& c) {
-    Frame(c, Hex(0x33D6F0));
-}
+void HomeFrame(Canvas& c) { Frame(c, Hex(0xFF5A36)); }
+void AwayFrame(Canvas& c) { Frame(c, Hex(0x33D6F0)); }
 
 void OptionsPanel(Canvas& c) {
     const Box body = Inset(c.box(), 6.0f);
@@ -137,9 +129,7 @@ void SliderFill(Canvas& c) {
            Hex(0xFFFFFF, 0.35f));
 }
 
-void SliderKnob(Canvas& c) {
-    Disc(c, c.centre(), 19.0f, kWhite, Hex(0xD3DCE8), kTeal, 4.0f);
-}
+void SliderKnob(Canvas& c) { Disc(c, c.centre(), 19.0f, kWhite, Hex(0xD3DCE8), kTeal, 4.0f); }
 
 constexpr std::array kRecipes = {
     PictureRecipe{"golden", GoldCounter},
@@ -161,8 +151,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> MenuArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> MenuArt() { return kRecipes; }
 
 }  // namespace assetgen

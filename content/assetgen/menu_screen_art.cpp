@@ -22,9 +22,7 @@ constexpr float kDepthScale = 2200.0f;
 constexpr float kWidthScale = 529.0f;
 constexpr float kFarLine = 60.0f;  // depth of the far goal line
 
-Vec Ground(float x, float d) {
-    return {480.0f + x * kWidthScale / d, kHorizonY + kDepthScale / d};
-}
+Vec Ground(float x, float d) { return {480.0f + x * kWidthScale / d, kHorizonY + kDepthScale / d}; }
 
 // A painted line on the grass between two ground points, `width` metres wide, in perspective.
 Shape GroundLine(float x0, float d0, float x1, float d1, float width) {
@@ -173,8 +171,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> MenuScreenArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> MenuScreenArt() { return kRecipes; }
 
 }  // namespace assetgen

@@ -19,9 +19,7 @@ using namespace touchline::pitch;
 Vec MapPoint(float x, float z) {
     return {(z - kMinimapMinZ) * kMapPixelsPerMetre, (x - kMinimapMinX) * kMapPixelsPerMetre};
 }
-float Metres(float m) {
-    return m * kMapPixelsPerMetre;
-}
+float Metres(float m) { return m * kMapPixelsPerMetre; }
 // A box between two world corners.
 Box MapBox(float x0, float z0, float x1, float z1) {
     const Vec a = MapPoint(x0, z0);
@@ -29,9 +27,7 @@ Box MapBox(float x0, float z0, float x1, float z1) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-Shape Line(Box b, float width) {
-    return Outline(Rect(b), width);
-}
+Shape Line(Box b, float width) { return Outline(Rect(b), width); }
 
 void PitchEnd(std::vector<Shape>& lines, float side) {
     const float line = side * kHalfLength;
@@ -85,12 +81,8 @@ void Marker(Canvas& c, Color core) {
            Radial({m.x - 3.0f, m.y - 3.0f}, 14.0f, {{0.0f, Mix(core, kWhite, 0.35f)}, {1.0f, core}}));
 }
 
-void HomeMarker(Canvas& c) {
-    Marker(c, kHomeBlue);
-}
-void AwayMarker(Canvas& c) {
-    Marker(c, kAwayRed);
-}
+void HomeMarker(Canvas& c) { Marker(c, kHomeBlue); }
+void AwayMarker(Canvas& c) { Marker(c, kAwayRed); }
 void SteeredMarker(Canvas& c) {
     Marker(c, Hex(0xFFD400));
     c.Fill(Circle(c.centre(), 4.0f), Hex(0x1A1A1A));
@@ -105,8 +97,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> MinimapArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> MinimapArt() { return kRecipes; }
 
 }  // namespace assetgen

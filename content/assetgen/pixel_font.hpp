@@ -13,8 +13,6 @@ namespace assetgen {
 Shape Text(std::string_view text, Vec topLeft, float cell, float weight = 1.0f);
 Shape CentredText(std::string_view text, Vec centre, float cell, float weight = 1.0f);
 float TextWidth(std::string_view text, float cell);
-inline float TextHeight(float cell) {
-    return 7.0f * cell;
-}
+inline float TextHeight(float cell) { return 7.0f * cell; }
 
 }  // namespace assetgen

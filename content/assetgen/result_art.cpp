@@ -81,8 +81,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const PictureRecipe> ResultArt() {
-    return kRecipes;
-}
+std::span<const PictureRecipe> ResultArt() { return kRecipes; }
 
 }  // namespace assetgen

@@ -229,8 +229,6 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const SoundRecipe> Sounds() {
-    return kRecipes;
-}
+std::span<const SoundRecipe> Sounds() { return kRecipes; }
 
 }  // namespace assetgen

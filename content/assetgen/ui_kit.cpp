@@ -9,12 +9,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 }
 
-Box Inset(Box b, float by) {
-    return {b.x0 + by, b.y0 + by, b.x1 - by, b.y1 - by};
-}
-Vec Centre(Box b) {
-    return {(b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f};
-}
+Box Inset(Box b, float by) { return {b.x0 + by, b.y0 + by, b.x1 - by, b.y1 - by}; }
+Vec Centre(Box b) { return {(b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f}; }
 
 void Panel(Canvas& c, Box box, float radius, Color top, Color bottom, Color rim, float shadow) {
     const Shape body = RoundRect(box, radius);

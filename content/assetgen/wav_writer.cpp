@@ -21,9 +21,7 @@ void Put32(std::vector<char>& out, std::uint32_t v) {
     Put16(out, std::uint16_t(v >> 16));
 }
 
-void PutTag(std::vector<char>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
+void PutTag(std::vector<char>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
 
 }  // namespace
 

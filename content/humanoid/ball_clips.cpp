@@ -272,8 +272,6 @@ constexpr const ClipTable* kTables[] = {&kPass, &kShot, &kTurn, &kTackle};
 
 }  // namespace
 
-Tables BallTables() {
-    return kTables;
-}
+Tables BallTables() { return kTables; }
 
 }  // namespace content::humanoid

@@ -36,16 +36,10 @@ constexpr Bone kLeftLimbs[] = {Bone::UpperArmL, Bone::ForearmL, Bone::ThighL, Bo
 }
 
 // The bones a table turns: the posed ones but the body, which the lifts move.
-bool Turned(Bone bone) {
-    return IsPosed(bone) && bone != Bone::Body;
-}
+bool Turned(Bone bone) { return IsPosed(bone) && bone != Bone::Body; }
 
-Vec3 MirroredRotation(Vec3 d) {
-    return {d.x, -d.y, -d.z};
-}
-Vec3 MirroredLift(Vec3 p) {
-    return {-p.x, p.y, p.z};
-}
+Vec3 MirroredRotation(Vec3 d) { return {d.x, -d.y, -d.z}; }
+Vec3 MirroredLift(Vec3 p) { return {-p.x, p.y, p.z}; }
 
 // Linear between the keys around `time`; the end keys beyond them.
 Vec3 ValueAt(const Keys& keys, float time) {

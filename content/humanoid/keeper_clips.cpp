@@ -187,8 +187,6 @@ constexpr const ClipTable* kTables[] = {&kGuard, &kSave, &kLift, &kHandThrow};
 
 }  // namespace
 
-Tables KeeperTables() {
-    return kTables;
-}
+Tables KeeperTables() { return kTables; }
 
 }  // namespace content::humanoid

@@ -152,8 +152,6 @@ constexpr DiveTable kDives[] = {
 
 }  // namespace
 
-std::span<const DiveTable> DiveTables() {
-    return kDives;
-}
+std::span<const DiveTable> DiveTables() { return kDives; }
 
 }  // namespace content::humanoid

@@ -267,8 +267,6 @@ constexpr const ClipTable* kTables[] = {&kIdle, &kRun, &kBallRun, &kStart, &kBal
 
 }  // namespace
 
-Tables LocomotionTables() {
-    return kTables;
-}
+Tables LocomotionTables() { return kTables; }
 
 }  // namespace content::humanoid

@@ -115,9 +115,7 @@ engine::GameObject& AddChild(engine::World& world, engine::GameObject& parent, c
 
 }  // namespace
 
-void PrepareRigMeshes(engine::Resources& resources) {
-    Meshes(resources);
-}
+void PrepareRigMeshes(engine::Resources& resources) { Meshes(resources); }
 
 Rig BuildRig(engine::World& world, engine::GameObject& owner, const std::string& rigName,
              const RigLook& look) {

@@ -196,8 +196,6 @@ constexpr const ClipTable* kTables[] = {&kThrowIn, &kWalkBack, &kSetKick};
 
 }  // namespace
 
-Tables SetPieceTables() {
-    return kTables;
-}
+Tables SetPieceTables() { return kTables; }
 
 }  // namespace content::humanoid

@@ -35,9 +35,7 @@ const std::array<BoneLayout, kBoneCount> kSkeleton = {{
 
 }  // namespace
 
-const BoneLayout& LayoutOf(Bone bone) {
-    return kSkeleton[Index(bone)];
-}
+const BoneLayout& LayoutOf(Bone bone) { return kSkeleton[Index(bone)]; }
 
 std::string PathOf(Bone bone) {
     const BoneLayout& layout = LayoutOf(bone);
@@ -55,8 +53,6 @@ Bone Mirror(Bone bone) {
     return bone;
 }
 
-bool IsPosed(Bone bone) {
-    return bone != Head && bone != HandL && bone != HandR;
-}
+bool IsPosed(Bone bone) { return bone != Head && bone != HandL && bone != HandR; }
 
 }  // namespace content::humanoid

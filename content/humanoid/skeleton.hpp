@@ -67,8 +67,6 @@ Bone Mirror(Bone bone);
 // with the forearms).
 bool IsPosed(Bone bone);
 
-inline std::size_t Index(Bone bone) {
-    return static_cast<std::size_t>(bone);
-}
+inline std::size_t Index(Bone bone) { return static_cast<std::size_t>(bone); }
 
 }  // namespace content::humanoid

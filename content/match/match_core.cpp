@@ -134,9 +134,7 @@ void BuildCrowd(engine::World& world, const MatchCore& core) {
     ambience.ingame = core.referee;
 }
 
-void PrepareBallMesh(engine::Resources& resources) {
-    shapes::SharedMesh(resources, "ball", BallMesh);
-}
+void PrepareBallMesh(engine::Resources& resources) { shapes::SharedMesh(resources, "ball", BallMesh); }
 
 MatchCore BuildCore(engine::World& world) {
     MatchCore core;

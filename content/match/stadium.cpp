@@ -193,8 +193,6 @@ void BuildStadium(engine::World& world) {
     stadium::BuildFloodlights(world, root, meshes);
 }
 
-void PrepareStadiumMeshes(engine::Resources& resources) {
-    stadium::Meshes(resources);
-}
+void PrepareStadiumMeshes(engine::Resources& resources) { stadium::Meshes(resources); }
 
 }  // namespace content

@@ -33,9 +33,7 @@ std::array<float, 8> GridEdges(const std::array<float, 4>& halves) {
 }
 
 // Which ring a grid band belongs to: the middle band is ring 0, the outer ones ring 3.
-int RingOfBand(int band) {
-    return 3 - std::min(band, 6 - band);
-}
+int RingOfBand(int band) { return 3 - std::min(band, 6 - band); }
 
 }  // namespace
 

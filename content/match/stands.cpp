@@ -58,9 +58,7 @@ Vec4 CrowdColor(std::uint32_t seed, int tier, int block) {
     return Vec4(Vec3(base) * shade, 1.0f);
 }
 
-float TierTop(int tier) {
-    return kFrontWallHeight + static_cast<float>(tier) * kTierRise;
-}
+float TierTop(int tier) { return kFrontWallHeight + static_cast<float>(tier) * kTierRise; }
 
 void AddTiers(engine::Mesh& mesh, float length, std::uint32_t seed) {
     const int blocks = std::max(1, static_cast<int>(std::lround(length / kCrowdBlockLength)));

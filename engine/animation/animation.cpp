@@ -16,9 +16,7 @@ namespace {
 constexpr float kEndSlack = 1e-5f;
 }  // namespace
 
-void Animation::Awake() {
-    world().animation().Register(*this);
-}
+void Animation::Awake() { world().animation().Register(*this); }
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
     if (!clip) {

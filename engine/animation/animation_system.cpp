@@ -9,9 +9,7 @@ namespace engine {
 AnimationSystem::AnimationSystem(World&) {}
 AnimationSystem::~AnimationSystem() = default;
 
-void AnimationSystem::Register(Animation& player) {
-    players_.emplace_back(&player);
-}
+void AnimationSystem::Register(Animation& player) { players_.emplace_back(&player); }
 
 void AnimationSystem::Sample(float dt) {
     std::erase_if(players_, [](const Ref<Animation>& p) { return !p; });

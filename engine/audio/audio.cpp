@@ -55,9 +55,7 @@ void AudioSource::SetVolume(float value) {
     if (loopVoice_ >= 0 && isPlaying()) world().audio().device().SetVoiceVolume(loopVoice_, value);
 }
 
-void AudioSource::PlayOneShot(AudioClip& oneShot) {
-    world().audio().device().Play(oneShot, volume, false);
-}
+void AudioSource::PlayOneShot(AudioClip& oneShot) { world().audio().device().Play(oneShot, volume, false); }
 
 bool AudioSource::isPlaying() const {
     if (startedAt_ < 0.0 || clip == nullptr) return false;

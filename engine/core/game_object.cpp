@@ -4,16 +4,10 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-World& Component::world() const {
-    return owner_->world();
-}
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -25,9 +19,7 @@ void Component::SetEnabled(bool on) {
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
-GameObject::~GameObject() {
-    transform_.DetachAll();
-}
+GameObject::~GameObject() { transform_.DetachAll(); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {

@@ -67,9 +67,7 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
     return glm::rotation(glm::normalize(from), glm::normalize(to));
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) {
-    return glm::slerp(a, b, Clamp01(t));
-}
+Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
@@ -89,27 +87,15 @@ float Angle(const Vec3& a, const Vec3& b) {
     return glm::degrees(std::acos(Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
 }
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
-float Clamp(float v, float lo, float hi) {
-    return std::max(lo, std::min(hi, v));
-}
-float Clamp01(float v) {
-    return Clamp(v, 0.0f, 1.0f);
-}
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
+float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 Vec3 Normalized(const Vec3& v) {
     const float l = glm::length(v);
     return l < kEpsilon ? Vec3(0.0f) : v / l;
 }
-float Magnitude(const Vec3& v) {
-    return glm::length(v);
-}
-float Distance(const Vec3& a, const Vec3& b) {
-    return glm::length(a - b);
-}
+float Magnitude(const Vec3& v) { return glm::length(v); }
+float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
 
 }  // namespace engine

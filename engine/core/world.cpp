@@ -50,9 +50,7 @@ Store& World::store() {
     return *store_;
 }
 
-void World::SetHost(std::unique_ptr<HostBridge> host) {
-    host_ = std::move(host);
-}
+void World::SetHost(std::unique_ptr<HostBridge> host) { host_ = std::move(host); }
 
 GameObject& World::CreateObject(std::string name) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -70,12 +68,8 @@ void World::Register(Component& c) {
     unstarted_.emplace_back(&c);
 }
 
-void World::Destroy(GameObject& object) {
-    MarkDestroyed(object);
-}
-void World::Destroy(Component& component) {
-    MarkDestroyed(component);
-}
+void World::Destroy(GameObject& object) { MarkDestroyed(object); }
+void World::Destroy(Component& component) { MarkDestroyed(component); }
 
 void World::MarkDestroyed(Component& c) {
     if (c.destroyed_) return;

@@ -11,9 +11,7 @@ namespace engine {
 Gui::Gui(World& world) : world_(world) {}
 Gui::~Gui() = default;
 
-void Gui::Register(GuiElement& element) {
-    elements_.emplace_back(&element);
-}
+void Gui::Register(GuiElement& element) { elements_.emplace_back(&element); }
 
 void Gui::BeginPass(GuiPass pass) {
     pass_ = pass;

@@ -24,9 +24,7 @@ struct ScreenRect {
 };
 
 // Converts between top-left and bottom-left screen coordinates (the same formula both ways).
-inline Vec2 FlipY(Vec2 p, float screenHeight) {
-    return {p.x, screenHeight - p.y};
-}
+inline Vec2 FlipY(Vec2 p, float screenHeight) { return {p.x, screenHeight - p.y}; }
 inline ScreenRect FlipY(const ScreenRect& r, float screenHeight) {
     return {r.x, screenHeight - r.y - r.height, r.width, r.height};
 }

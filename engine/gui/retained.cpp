@@ -8,9 +8,7 @@
 
 namespace engine {
 
-void GuiElement::Awake() {
-    world().gui().Register(*this);
-}
+void GuiElement::Awake() { world().gui().Register(*this); }
 
 Vec2 GuiElement::anchorPixels() const {
     const Screen& s = world().screen();
@@ -18,9 +16,7 @@ Vec2 GuiElement::anchorPixels() const {
     return {p.x * static_cast<float>(s.width), p.y * static_cast<float>(s.height)};
 }
 
-float GuiElement::screenHeight() const {
-    return static_cast<float>(world().screen().height);
-}
+float GuiElement::screenHeight() const { return static_cast<float>(world().screen().height); }
 
 ScreenRect GuiTexture::screenRectFromBottomLeft() const {
     const Vec2 a = anchorPixels();
@@ -35,9 +31,7 @@ void GuiTexture::Record(DrawList& list) const {
     list.AddTexture(FlipY(screenRectFromBottomLeft(), screenHeight()), texture, color);
 }
 
-Vec2 GuiText::screenPointFromBottomLeft() const {
-    return anchorPixels() + pixelOffset;
-}
+Vec2 GuiText::screenPointFromBottomLeft() const { return anchorPixels() + pixelOffset; }
 
 void GuiText::Record(DrawList& list) const {
     if (text.empty()) return;
@@ -59,18 +53,14 @@ void UiSlider::SetValue(float value) {
     if (onValueChanged) onValueChanged(value_);
 }
 
-float UiSlider::fraction() const {
-    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
-}
+float UiSlider::fraction() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
 
 ScreenRect UiSlider::handleRect() const {
     const float side = rect.height;
     return {rect.x + fraction() * rect.width - side * 0.5f, rect.y, side, side};
 }
 
-ScreenRect UiSlider::fillRect() const {
-    return {rect.x, rect.y, fraction() * rect.width, rect.height};
-}
+ScreenRect UiSlider::fillRect() const { return {rect.x, rect.y, fraction() * rect.width, rect.height}; }
 
 void UiSlider::Record(DrawList& list) const {
     list.AddTexture(rect, trackTexture, trackColor);
@@ -78,9 +68,7 @@ void UiSlider::Record(DrawList& list) const {
     if (handleVisible) list.AddTexture(handleRect(), handleTexture, handleColor);
 }
 
-bool UiSlider::WantsPress(Vec2 point) const {
-    return interactable && !dragging_ && rect.Contains(point);
-}
+bool UiSlider::WantsPress(Vec2 point) const { return interactable && !dragging_ && rect.Contains(point); }
 
 void UiSlider::OnPointerDown(Vec2 point) {
     dragging_ = true;
@@ -101,9 +89,7 @@ void UiSlider::Follow(Vec2 point) {
     SetValue(min_ + t * (max_ - min_));
 }
 
-void UiButton::Record(DrawList& list) const {
-    list.AddButton(rect, label, texture, style, color);
-}
+void UiButton::Record(DrawList& list) const { list.AddButton(rect, label, texture, style, color); }
 
 void UiButton::OnPointerUp(Vec2 point) {
     if (rect.Contains(point) && onClick) onClick();

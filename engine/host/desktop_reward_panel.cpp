@@ -28,9 +28,7 @@ constexpr Vec4 kPanelEdge{0.95f, 0.78f, 0.20f, 1.0f};
 constexpr Vec4 kButtonFill{0.30f, 0.33f, 0.42f, 1.0f};
 constexpr Vec4 kFocusRing{1.0f, 1.0f, 1.0f, 1.0f};
 
-float Scale(World& world) {
-    return static_cast<float>(world.screen().height) / kDesignHeight;
-}
+float Scale(World& world) { return static_cast<float>(world.screen().height) / kDesignHeight; }
 
 ScreenRect Grow(const ScreenRect& r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -45,9 +43,7 @@ DesktopRewardPanel* DesktopRewardPanel::Install(World& world) {
     return &o.AddComponent<DesktopRewardPanel>();
 }
 
-DesktopHost* DesktopRewardPanel::Host() const {
-    return dynamic_cast<DesktopHost*>(&world().host());
-}
+DesktopHost* DesktopRewardPanel::Host() const { return dynamic_cast<DesktopHost*>(&world().host()); }
 
 ScreenRect DesktopRewardPanel::PanelRect() const {
     const float s = Scale(world());

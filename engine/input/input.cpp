@@ -7,24 +7,12 @@
 
 namespace engine {
 
-void Input::KeyDown(KeyCode key) {
-    keyEvents_.push_back({key, true});
-}
-void Input::KeyUp(KeyCode key) {
-    keyEvents_.push_back({key, false});
-}
-void Input::PointerDown(int id, Vec2 p) {
-    pointerEvents_.push_back({PointerKind::Down, id, p});
-}
-void Input::PointerMove(int id, Vec2 p) {
-    pointerEvents_.push_back({PointerKind::Move, id, p});
-}
-void Input::PointerUp(int id, Vec2 p) {
-    pointerEvents_.push_back({PointerKind::Up, id, p});
-}
-void Input::PointerCancel(int id) {
-    pointerEvents_.push_back({PointerKind::Cancel, id, {}});
-}
+void Input::KeyDown(KeyCode key) { keyEvents_.push_back({key, true}); }
+void Input::KeyUp(KeyCode key) { keyEvents_.push_back({key, false}); }
+void Input::PointerDown(int id, Vec2 p) { pointerEvents_.push_back({PointerKind::Down, id, p}); }
+void Input::PointerMove(int id, Vec2 p) { pointerEvents_.push_back({PointerKind::Move, id, p}); }
+void Input::PointerUp(int id, Vec2 p) { pointerEvents_.push_back({PointerKind::Up, id, p}); }
+void Input::PointerCancel(int id) { pointerEvents_.push_back({PointerKind::Cancel, id, {}}); }
 
 int Input::AxisIndex(std::string_view axis) {
     if (axis == "Horizontal") return 0;
@@ -35,9 +23,7 @@ int Input::AxisIndex(std::string_view axis) {
 namespace {
 // A reading that is not a finite number says nothing of where the stick is: it counts as centred
 // (std::clamp would pass NaN straight through to the steering).
-float AxisValue(float value) {
-    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
-}
+float AxisValue(float value) { return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f; }
 }  // namespace
 
 void Input::SetAnalogAxis(std::string_view axis, float value) {
@@ -51,9 +37,7 @@ void Input::OverrideAxis(std::string_view axis, float value) {
     }
 }
 
-void Input::ClearAxisOverrides() {
-    overridden_ = {false, false};
-}
+void Input::ClearAxisOverrides() { overridden_ = {false, false}; }
 
 void Input::ReleaseAll() {
     keyEvents_.clear();

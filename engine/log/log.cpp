@@ -19,12 +19,8 @@ Log::~Log() {
     if (file_ != nullptr) std::fclose(file_);
 }
 
-void Log::Info(std::string_view text) {
-    Write(Level::Plain, text);
-}
-void Log::Error(std::string_view text) {
-    Write(Level::Error, text);
-}
+void Log::Info(std::string_view text) { Write(Level::Plain, text); }
+void Log::Error(std::string_view text) { Write(Level::Error, text); }
 
 void Log::Write(Level level, std::string_view text) {
     const char* prefix = level == Level::Error ? "error: " : "";

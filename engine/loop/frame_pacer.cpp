@@ -16,9 +16,7 @@ constexpr double kStallSeconds = 0.25;
 // display a hair slower than the game rate never builds up a lead.
 constexpr double kDriftCorrection = 0.02;
 
-int RoundedAtLeastOne(double value) {
-    return std::max(1, static_cast<int>(std::lround(value)));
-}
+int RoundedAtLeastOne(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
 }  // namespace
 
@@ -103,8 +101,6 @@ void FramePacer::WaitUntil(double deadline, bool idle) {
     }
 }
 
-void FramePacer::Presented() {
-    lastPresent_ = clock_.Now();
-}
+void FramePacer::Presented() { lastPresent_ = clock_.Now(); }
 
 }  // namespace engine

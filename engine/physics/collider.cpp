@@ -12,13 +12,9 @@ namespace engine {
 
 namespace {
 
-Vec3 Abs(const Vec3& v) {
-    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
-}
+Vec3 Abs(const Vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-float MaxComponent(const Vec3& v) {
-    return std::max({v.x, v.y, v.z});
-}
+float MaxComponent(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
 
 }  // namespace
 
@@ -28,17 +24,11 @@ bool Bounds::Contains(const Vec3& p) const {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
 }
 
-void Collider::Awake() {
-    world().physics().Register(*this);
-}
+void Collider::Awake() { world().physics().Register(*this); }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject().GetComponent<Rigidbody>();
-}
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
 
-Vec3 Collider::worldCenter() const {
-    return transform().TransformPoint(center);
-}
+Vec3 Collider::worldCenter() const { return transform().TransformPoint(center); }
 
 Bounds Collider::bounds() const {
     const ScaledShape shape = scaledShape();

@@ -13,9 +13,7 @@ struct Physics::Impl {
 Physics::Physics(World&) : impl_(std::make_unique<Impl>()) {}
 Physics::~Physics() = default;
 
-void Physics::Register(Collider& collider) {
-    impl_->scene.Register(collider);
-}
+void Physics::Register(Collider& collider) { impl_->scene.Register(collider); }
 
 void Physics::Step(float fixedDt) {
     impl_->scene.Prepare(fixedDt);

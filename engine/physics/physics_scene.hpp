@@ -18,18 +18,10 @@ namespace engine {
 
 class Rigidbody;
 
-inline btVector3 ToBt(const Vec3& v) {
-    return {v.x, v.y, v.z};
-}
-inline Vec3 FromBt(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-inline btQuaternion ToBt(const Quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-inline Quat FromBt(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
+inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 enum class BodyKind {
     Static,     // scene geometry: placed when it enters the world, never moved again

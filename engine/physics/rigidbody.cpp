@@ -31,17 +31,9 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     }
 }
 
-Vec3 Rigidbody::position() const {
-    return transform().position();
-}
-void Rigidbody::SetPosition(const Vec3& p) {
-    transform().SetPosition(p);
-}
-Quat Rigidbody::rotation() const {
-    return transform().rotation();
-}
-void Rigidbody::SetRotation(const Quat& q) {
-    transform().SetRotation(q);
-}
+Vec3 Rigidbody::position() const { return transform().position(); }
+void Rigidbody::SetPosition(const Vec3& p) { transform().SetPosition(p); }
+Quat Rigidbody::rotation() const { return transform().rotation(); }
+void Rigidbody::SetRotation(const Quat& q) { transform().SetRotation(q); }
 
 }  // namespace engine

@@ -30,9 +30,7 @@ std::uint32_t Le32(const unsigned char* b) {
     return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
            std::uint32_t(b[3]) << 24;
 }
-std::uint16_t Le16(const unsigned char* b) {
-    return std::uint16_t(b[0] | b[1] << 8);
-}
+std::uint16_t Le16(const unsigned char* b) { return std::uint16_t(b[0] | b[1] << 8); }
 std::uint32_t Be32(const unsigned char* b) {
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 |
            std::uint32_t(b[3]);

@@ -12,9 +12,7 @@ BackgroundLoad::BackgroundLoad(std::shared_ptr<const AssetList> assets, Resource
       allowed_(lockstep ? 0 : assets_->size()),
       worker_([this] { Run(); }) {}
 
-BackgroundLoad::~BackgroundLoad() {
-    Cancel();
-}
+BackgroundLoad::~BackgroundLoad() { Cancel(); }
 
 void BackgroundLoad::Cancel() {
     {

@@ -58,11 +58,7 @@ void Routines::ResumeWhere(RoutineWait kind, const Time& clock) {
     });
 }
 
-void Routines::ResumeFrame(const Time& clock) {
-    ResumeWhere(RoutineWait::NextFrame, clock);
-}
-void Routines::ResumeEndOfFrame(const Time& clock) {
-    ResumeWhere(RoutineWait::EndOfFrame, clock);
-}
+void Routines::ResumeFrame(const Time& clock) { ResumeWhere(RoutineWait::NextFrame, clock); }
+void Routines::ResumeEndOfFrame(const Time& clock) { ResumeWhere(RoutineWait::EndOfFrame, clock); }
 
 }  // namespace engine

@@ -9,9 +9,7 @@
 
 namespace engine {
 
-void SaveNotice::Awake() {
-    world().DontDestroyOnLoad(gameObject());
-}
+void SaveNotice::Awake() { world().DontDestroyOnLoad(gameObject()); }
 
 void SaveNotice::OnGUI() {
     const std::string reason = world().store().notSavingReason();

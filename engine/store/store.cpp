@@ -44,12 +44,8 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
 
 }  // namespace
 
-std::unique_ptr<Store> Store::Open(const std::string& path, Log& log) {
-    return OpenWith(path, &log);
-}
-std::unique_ptr<Store> Store::Open(const std::string& path) {
-    return OpenWith(path, nullptr);
-}
+std::unique_ptr<Store> Store::Open(const std::string& path, Log& log) { return OpenWith(path, &log); }
+std::unique_ptr<Store> Store::Open(const std::string& path) { return OpenWith(path, nullptr); }
 
 std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
     auto inMemory = [log](Entries entries, std::string problem) {
@@ -154,16 +150,10 @@ float Store::GetFloat(std::string_view key, float fallback) const {
     return *v;
 }
 
-bool Store::HasKey(std::string_view key) const {
-    return entries_.find(key) != entries_.end();
-}
+bool Store::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
-bool Store::SetInt(std::string_view key, int value) {
-    return Write(key, value);
-}
-bool Store::SetFloat(std::string_view key, float value) {
-    return Write(key, value);
-}
+bool Store::SetInt(std::string_view key, int value) { return Write(key, value); }
+bool Store::SetFloat(std::string_view key, float value) { return Write(key, value); }
 
 bool Store::Holds(std::string_view key, const Value& value) const {
     const auto it = entries_.find(key);
@@ -270,8 +260,6 @@ std::string Store::notSavingReason() const {
     return {};
 }
 
-std::int64_t Store::writes() const {
-    return sqlite3_total_changes64(db_);
-}
+std::int64_t Store::writes() const { return sqlite3_total_changes64(db_); }
 
 }  // namespace engine

@@ -109,8 +109,6 @@ std::optional<engine::ScreenRect> MenuFocus::focused() const {
     return items_[i].rect;
 }
 
-std::optional<engine::ScreenRect> MenuFocus::shown() const {
-    return visible_ ? focused() : std::nullopt;
-}
+std::optional<engine::ScreenRect> MenuFocus::shown() const { return visible_ ? focused() : std::nullopt; }
 
 }  // namespace touchline

@@ -9,9 +9,7 @@ Size SizeOf(const engine::Texture* texture) {
     return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
 }
 
-ScreenRect FullScreen(Screen m) {
-    return {0.0f, 0.0f, static_cast<float>(m.W), static_cast<float>(m.H)};
-}
+ScreenRect FullScreen(Screen m) { return {0.0f, 0.0f, static_cast<float>(m.W), static_cast<float>(m.H)}; }
 
 ScreenRect FocusFrame(Screen m, const ScreenRect& button, float grow) {
     const float x0 = std::max(0.0f, button.x - grow);
@@ -39,9 +37,7 @@ ScreenRect ForwardButton(Screen m, Size options) {
             150.0f, 70.0f};
 }
 
-ScreenRect BackIcon(Screen m, Size backs) {
-    return {0.0f, 0.0f, 1.4f * m.s * backs.w, 1.4f * m.s * backs.h};
-}
+ScreenRect BackIcon(Screen m, Size backs) { return {0.0f, 0.0f, 1.4f * m.s * backs.w, 1.4f * m.s * backs.h}; }
 
 ScreenRect OptionsIcon(Screen m, Size options) {
     return {10.0f, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f, 1.2f * m.s * options.w,
@@ -54,9 +50,7 @@ ScreenRect OptionsButton(Screen m, Size options) {
 }
 
 namespace {
-Size FormationTileSize(Screen m, Size ra) {
-    return {1.6f * m.s * ra.w, 1.6f * m.s * ra.h};
-}
+Size FormationTileSize(Screen m, Size ra) { return {1.6f * m.s * ra.w, 1.6f * m.s * ra.h}; }
 }  // namespace
 
 ScreenRect FormationPanel(Screen m, Size ra) {
@@ -77,13 +71,9 @@ ScreenRect FormationTile(Screen m, int k, Size ra, Size own) {
             panel.y + 20.0f + static_cast<float>(r) * (t.h + 10.0f), t.w, height};
 }
 
-float RowLine(Screen m, Row row) {
-    return (row == kHomeRow ? 150.0f : 340.0f) * m.s;
-}
+float RowLine(Screen m, Row row) { return (row == kHomeRow ? 150.0f : 340.0f) * m.s; }
 
-Size TeamTileSize(Screen m, Size brizal) {
-    return {0.7f * m.s * brizal.w, 0.7f * m.s * brizal.h};
-}
+Size TeamTileSize(Screen m, Size brizal) { return {0.7f * m.s * brizal.w, 0.7f * m.s * brizal.h}; }
 
 ScreenRect RowPanel(Screen m, Row row, Size brizal) {
     const Size t = TeamTileSize(m, brizal);
@@ -110,9 +100,7 @@ float ArrowTop(Screen m, Row row, Size aurstralia, Size brizal, Size arrow) {
     return RowLine(m, row) - 0.35f * m.s * aurstralia.h + 0.35f * m.s * brizal.h - 0.56f * m.s * arrow.h;
 }
 // Both arrows stand this far out from the middle of the screen, less the arrow's own part.
-float ArrowReach(Screen m, Size aurstralia) {
-    return m.halfW() - 1.4f * m.s * aurstralia.w - 10.0f;
-}
+float ArrowReach(Screen m, Size aurstralia) { return m.halfW() - 1.4f * m.s * aurstralia.w - 10.0f; }
 }  // namespace
 
 ScreenRect LeftArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front) {
@@ -130,21 +118,13 @@ ScreenRect DialogPanel(Screen m) {
     return {m.halfW() - 260.0f * m.s, m.halfH() - 150.0f * m.s, 520.0f * m.s, 300.0f * m.s};
 }
 
-ScreenRect NoGoldLine(Screen m) {
-    return {m.halfW() - 200.0f, m.halfH() - 60.0f, 400.0f, 70.0f};
-}
+ScreenRect NoGoldLine(Screen m) { return {m.halfW() - 200.0f, m.halfH() - 60.0f, 400.0f, 70.0f}; }
 
-ScreenRect DialogBack(Screen m) {
-    return {m.halfW() - 230.0f, m.halfH() + 60.0f, 180.0f, 70.0f};
-}
+ScreenRect DialogBack(Screen m) { return {m.halfW() - 230.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
 
-ScreenRect DialogGetGolds(Screen m) {
-    return {m.halfW() + 50.0f, m.halfH() + 60.0f, 180.0f, 70.0f};
-}
+ScreenRect DialogGetGolds(Screen m) { return {m.halfW() + 50.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
 
-float LoadingBarLocalY(Screen m) {
-    return 60.0f - m.halfH();
-}
+float LoadingBarLocalY(Screen m) { return 60.0f - m.halfH(); }
 
 MenuRects Compute(Screen m, const Art& art) {
     MenuRects r;

@@ -98,9 +98,7 @@ void Menu::StoreSettings() {
     }
 }
 
-void Menu::changebg() {
-    soundon = soundon == 0 ? 1 : 0;
-}
+void Menu::changebg() { soundon = soundon == 0 ? 1 : 0; }
 
 void Menu::diss() {
     for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb, on}) {
@@ -125,13 +123,9 @@ menu_layout::Art Menu::art() const {
             SizeOf(rc),     SizeOf(Brizal),   SizeOf(Aurstralia), SizeOf(front), SizeOf(next), SizeOf(vs)};
 }
 
-menu_layout::MenuRects Menu::rects() const {
-    return menu_layout::Compute(screen(), art());
-}
+menu_layout::MenuRects Menu::rects() const { return menu_layout::Compute(screen(), art()); }
 
-bool Menu::layoutPass() const {
-    return world().gui().currentPass() == engine::GuiPass::Layout;
-}
+bool Menu::layoutPass() const { return world().gui().currentPass() == engine::GuiPass::Layout; }
 
 void Menu::PlayClick() {
     if (!_audioSource) return;

@@ -4,8 +4,6 @@
 
 namespace touchline {
 
-void Communicator::Awake() {
-    world().DontDestroyOnLoad(gameObject());
-}
+void Communicator::Awake() { world().DontDestroyOnLoad(gameObject()); }
 
 }  // namespace touchline

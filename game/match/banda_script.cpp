@@ -9,9 +9,7 @@
 
 namespace touchline {
 
-void Banda_Script::Start() {
-    sphere = world().FindObjectOfType<Sphere>();
-}
+void Banda_Script::Start() { sphere = world().FindObjectOfType<Sphere>(); }
 
 void Banda_Script::OnTriggerEnter(engine::Collider& other) {
     // Only a ball leaving open play starts a throw-in.

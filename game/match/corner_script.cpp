@@ -9,9 +9,7 @@
 
 namespace touchline {
 
-void Corner_Script::Start() {
-    sphere = world().FindObjectOfType<Sphere>();
-}
+void Corner_Script::Start() { sphere = world().FindObjectOfType<Sphere>(); }
 
 void Corner_Script::OnTriggerEnter(engine::Collider& other) {
     InGameState_Script* referee = pitch_lines::CrossLine(world(), other.gameObject(), sphere.get());

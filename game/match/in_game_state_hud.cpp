@@ -102,9 +102,7 @@ void InGameState_Script::DrawResultScreen() {
 
 // Only a match in play pauses: at full time there is nothing to pause, and pausing there would
 // turn the result into a pause card over a frozen pitch.
-bool InGameState_Script::CanPause() const {
-    return pauseflag == 0 && Goal_Script::statefalg == 0;
-}
+bool InGameState_Script::CanPause() const { return pauseflag == 0 && Goal_Script::statefalg == 0; }
 
 void InGameState_Script::Pause() {
     Goal_Script::statefalg = Goal_Script::kResultScreenFrom;

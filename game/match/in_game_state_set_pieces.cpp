@@ -19,13 +19,9 @@ constexpr float kReleaseAt = 0.5f;  // normalised time of the clip at which the 
 constexpr float kThrowPoseTime = 0.1f;
 constexpr float kAimDegreesPerDeflection = 10.0f;
 
-engine::Rigidbody& BallBody(Sphere& ball) {
-    return *ball.gameObject().GetComponent<engine::Rigidbody>();
-}
+engine::Rigidbody& BallBody(Sphere& ball) { return *ball.gameObject().GetComponent<engine::Rigidbody>(); }
 
-engine::Animation& AnimOf(engine::GameObject& o) {
-    return *o.GetComponent<engine::Animation>();
-}
+engine::Animation& AnimOf(engine::GameObject& o) { return *o.GetComponent<engine::Animation>(); }
 
 void PlaceOnSpot(engine::GameObject& o, const Vec3& spot) {
     engine::Transform& t = o.transform();

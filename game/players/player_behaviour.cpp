@@ -19,9 +19,7 @@ constexpr Vec3 kShotPoint{0.0f, pitch::kPitchHeight, 55.9f};
 constexpr float kShotZoneZ = 31.0f;
 constexpr float kNoReceiver = 1000.0f;
 
-engine::Rigidbody& BallBody(Sphere& ball) {
-    return *ball.gameObject().GetComponent<engine::Rigidbody>();
-}
+engine::Rigidbody& BallBody(Sphere& ball) { return *ball.gameObject().GetComponent<engine::Rigidbody>(); }
 
 }  // namespace
 

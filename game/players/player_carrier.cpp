@@ -121,8 +121,6 @@ bool Player_Script::NoOneInFront(const std::vector<engine::Ref<engine::GameObjec
     return false;
 }
 
-float Player_Script::absfun(float x, float y) {
-    return x > y ? x - y : y - x;
-}
+float Player_Script::absfun(float x, float y) { return x > y ? x - y : y - x; }
 
 }  // namespace touchline

@@ -128,9 +128,7 @@ float Player_Script::StaminaFactor() const {
     return engine::Clamp(stamina / STAMINA_DIVIDER, STAMINA_MIN, STAMINA_MAX);
 }
 
-bool Player_Script::isHome() const {
-    return gameObject().CompareTag(tags::kHomePlayer);
-}
+bool Player_Script::isHome() const { return gameObject().CompareTag(tags::kHomePlayer); }
 
 float Player_Script::SteerToward(const Vec3& target, float gain, bool straightBehindRule) {
     const Vec3 local = transform().InverseTransformPoint(target);
@@ -152,17 +150,11 @@ void Player_Script::FaceBall() {
     transform().LookAt(Vec3(ball.x, transform().position().y, ball.z));
 }
 
-float Player_Script::ComputerDifficulty() const {
-    return 0.5f + 0.5f * Menu::diff;
-}
+float Player_Script::ComputerDifficulty() const { return 0.5f + 0.5f * Menu::diff; }
 
-bool Player_Script::OwnsBall() const {
-    return sphere->owner.get() == &gameObject();
-}
+bool Player_Script::OwnsBall() const { return sphere->owner.get() == &gameObject(); }
 
-Vec3 Player_Script::BallPosition() const {
-    return sphere->transform().position();
-}
+Vec3 Player_Script::BallPosition() const { return sphere->transform().position(); }
 
 engine::Animation& Player_Script::anim() {
     if (!anim_) anim_ = gameObject().GetComponent<engine::Animation>();

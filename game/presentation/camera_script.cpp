@@ -62,8 +62,6 @@ void Camera_Script::OnGUI() {
     world().gui().DrawTexture({perst_x, perst_y, map_wied, map_height}, map);
 }
 
-void Sombra_Script::LateUpdate() {
-    transform().SetRotation(engine::FromEuler({-90.0f, 0.0f, 0.0f}));
-}
+void Sombra_Script::LateUpdate() { transform().SetRotation(engine::FromEuler({-90.0f, 0.0f, 0.0f})); }
 
 }  // namespace touchline

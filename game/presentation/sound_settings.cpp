@@ -17,9 +17,7 @@ void SoundSettings::Apply(engine::World& world) {
     world.audio().SetMasterVolume(store.GetInt(kMuteKey) != 0 ? 0.0f : volume);
 }
 
-void SoundSettings::Start() {
-    Apply(world());
-}
+void SoundSettings::Start() { Apply(world()); }
 
 void SoundSettings::Update() {
     if (!world().input().GetKeyDown(engine::KeyCode::M)) return;

@@ -64,9 +64,7 @@ std::size_t Next(const std::vector<json>& events, std::size_t from, Match match)
     return from;
 }
 
-bool Is(const json& e, const char* event) {
-    return e.at("event") == event;
-}
+bool Is(const json& e, const char* event) { return e.at("event") == event; }
 
 // START moves the menu to 2 and asks for one advert and one background load of the match; the
 // bar then climbs one percent a frame at most, never ahead of the load, and the match replaces

@@ -55,18 +55,12 @@ private:
 };
 
 // Loose enough for faces in the sun's shadow.
-inline bool IsRed(Rgb c) {
-    return c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b;
-}
-inline bool IsGreen(Rgb c) {
-    return c.g > c.r + 30 && c.g > c.b + 30;
-}
+inline bool IsRed(Rgb c) { return c.r > 90 && c.r > 2 * c.g && c.r > 2 * c.b; }
+inline bool IsGreen(Rgb c) { return c.g > c.r + 30 && c.g > c.b + 30; }
 inline bool IsWhite(Rgb c) {
     return c.r > 100 && c.g > 100 && c.b > 100 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 40;
 }
-inline bool IsBlue(Rgb c) {
-    return c.b > 90 && c.b > 2 * c.r && c.b > 2 * c.g;
-}
+inline bool IsBlue(Rgb c) { return c.b > 90 && c.b > 2 * c.r && c.b > 2 * c.g; }
 
 inline std::shared_ptr<Mesh> Box(Vec3 half) {
     auto mesh = std::make_shared<Mesh>();

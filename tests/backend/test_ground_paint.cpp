@@ -67,9 +67,7 @@ struct ShadowCase {
     bool casts;
     float groundHeight;
 };
-void PrintTo(const ShadowCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
 
 class ShadowTest : public BackendTest, public ::testing::WithParamInterface<ShadowCase> {};
 

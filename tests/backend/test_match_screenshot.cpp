@@ -55,9 +55,7 @@ bool IsGrass(Rgb c) {
     return hue > 80.0f && hue < 160.0f;
 }
 
-bool IsPaint(Rgb c) {
-    return c.min() > 150 && c.max() - c.min() < 60;
-}
+bool IsPaint(Rgb c) { return c.min() > 150 && c.max() - c.min() < 60; }
 
 // The same colour under some light: the channels in the same proportions, bright enough to tell.
 bool IsLitShade(Rgb c, Vec4 colour) {

@@ -46,12 +46,8 @@ float Share(const engine::RgbaImage& image, const engine::ScreenRect& r,
     return static_cast<float>(hit) / static_cast<float>(seen);
 }
 
-bool Bright(Rgb c) {
-    return c.r + c.g + c.b > 300;
-}
-bool Red(Rgb c) {
-    return c.r > 150 && c.r > c.g + 80 && c.r > c.b + 80;
-}
+bool Bright(Rgb c) { return c.r + c.g + c.b > 300; }
+bool Red(Rgb c) { return c.r > 150 && c.r > c.g + 80 && c.r > c.b + 80; }
 
 const View kViews[] = {
     {"title", [](MenuTestContext&, Menu&) {},

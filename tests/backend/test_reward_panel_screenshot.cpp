@@ -96,12 +96,8 @@ void CheckPanel(Size size) {
     EXPECT_GT(button.b, inside.b) << "the button stands out from the panel";
 }
 
-TEST(RewardPanelScreenshot, AtTheWindowsSize) {
-    CheckPanel({1280, 720});
-}
-TEST(RewardPanelScreenshot, AtAPhonesSize) {
-    CheckPanel({2400, 1080});
-}
+TEST(RewardPanelScreenshot, AtTheWindowsSize) { CheckPanel({1280, 720}); }
+TEST(RewardPanelScreenshot, AtAPhonesSize) { CheckPanel({2400, 1080}); }
 
 }  // namespace
 }  // namespace engine

@@ -18,9 +18,7 @@ struct Utf8Case {
 
 class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8Test, DecodesCodePoints) {
-    EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected);
-}
+TEST_P(Utf8Test, DecodesCodePoints) { EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test,
                          ::testing::Values(Utf8Case{"Goal", U"Goal"}, Utf8Case{"caf\xc3\xa9", U"caf\u00e9"},

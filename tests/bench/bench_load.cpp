@@ -25,9 +25,7 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 std::unique_ptr<engine::World> FrontEndWorld() {
     touchline::ResetProcessStatics();

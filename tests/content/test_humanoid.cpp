@@ -27,12 +27,8 @@ using enum Bone;
 
 // Parameters print as their clip's name in failure messages, and name their tests after it.
 template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 const auto kByName = [](const auto& info) { return std::string(info.param.name); };
 
 // ---- the figure as built ------------------------------------------------------------------
@@ -268,9 +264,7 @@ struct HandOver {
     const char* to;
 };
 
-void PrintTo(const HandOver& h, std::ostream* os) {
-    *os << h.from << " to " << h.to;
-}
+void PrintTo(const HandOver& h, std::ostream* os) { *os << h.from << " to " << h.to; }
 
 class Seam : public HumanoidTest, public ::testing::WithParamInterface<HandOver> {};
 

@@ -147,9 +147,7 @@ struct MarkingPoint {
     bool painted;
 };
 
-void PrintTo(const MarkingPoint& p, std::ostream* out) {
-    *out << p.name;
-}
+void PrintTo(const MarkingPoint& p, std::ostream* out) { *out << p.name; }
 
 const float kArcTip = pitch::kHalfLength - pitch::kPenaltySpotDistance - pitch::kCentreCircleRadius;
 const float kCornerIn = pitch::kCornerArcRadius * 0.70710678f;

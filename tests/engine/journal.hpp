@@ -51,8 +51,6 @@ struct Hook : Component {
 };
 
 // Hands back what the list holds and empties it.
-inline Entries Take(Entries& entries) {
-    return std::exchange(entries, {});
-}
+inline Entries Take(Entries& entries) { return std::exchange(entries, {}); }
 
 }  // namespace engine::test

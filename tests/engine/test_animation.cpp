@@ -33,9 +33,7 @@ std::shared_ptr<const AnimationClip> MakeClip(std::string name, float length, Wr
 }
 
 // The angle in degrees between a rotation and a turn of `degrees` about +y.
-float OffYaw(const Quat& q, float degrees) {
-    return Angle(q, AngleAxis(degrees, kUp));
-}
+float OffYaw(const Quat& q, float degrees) { return Angle(q, AngleAxis(degrees, kUp)); }
 
 // A body with two bones, "hips" and "hips/spine", and a player holding "kick" (once, 1 s: the hips
 // turn 0 -> 90 degrees about y, the spine rises 0 -> 1 m) and "run" (loop, 0.5 s).

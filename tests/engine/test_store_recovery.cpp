@@ -26,9 +26,7 @@ int CountRows(const fs::path& path) {
     return rows;
 }
 
-std::string Key(int i) {
-    return "key number " + std::to_string(i);
-}
+std::string Key(int i) { return "key number " + std::to_string(i); }
 
 class StoreRecoveryTest : public StoreTest {
 public:

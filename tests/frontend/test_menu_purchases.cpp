@@ -28,9 +28,7 @@ constexpr Side kPaidSides[] = {
     {"Spain", kOpponentRow, 3, "Spain_lock"},
 };
 
-int Chosen(Row row) {
-    return row == kHomeRow ? Menu::country : Menu::visit;
-}
+int Chosen(Row row) { return row == kHomeRow ? Menu::country : Menu::visit; }
 
 MenuTestContext::Options WithGold(int gold) {
     MenuTestContext::Options options;

@@ -38,27 +38,19 @@ MenuTestContext::~MenuTestContext() {
     world_.reset();  // before the store it writes to
 }
 
-Menu* MenuTestContext::menu() const {
-    return world_->FindObjectOfType<Menu>();
-}
+Menu* MenuTestContext::menu() const { return world_->FindObjectOfType<Menu>(); }
 
 menu_layout::MenuRects MenuTestContext::rects() const {
     const Menu* m = menu();
     return m != nullptr ? m->rects() : menu_layout::MenuRects{};
 }
 
-int MenuTestContext::activeScene() const {
-    return world_->scenes().activeScene();
-}
+int MenuTestContext::activeScene() const { return world_->scenes().activeScene(); }
 
-void MenuTestContext::Frames(int n) {
-    StepFrames(*world_, n, kDt);
-}
+void MenuTestContext::Frames(int n) { StepFrames(*world_, n, kDt); }
 
 namespace {
-engine::Vec2 Centre(const engine::ScreenRect& r) {
-    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
-}
+engine::Vec2 Centre(const engine::ScreenRect& r) { return {r.x + r.width / 2.0f, r.y + r.height / 2.0f}; }
 }  // namespace
 
 void MenuTestContext::Click(const engine::ScreenRect& rect) {
@@ -90,9 +82,7 @@ void MenuTestContext::SendReward(const std::string& amount) {
     world_->host().Post(content::kHostReceiverName, "addgolds", amount);
 }
 
-const engine::DrawList& MenuTestContext::drawList() const {
-    return world_->gui().drawList();
-}
+const engine::DrawList& MenuTestContext::drawList() const { return world_->gui().drawList(); }
 
 const engine::Texture* MenuTestContext::Texture(const char* path) {
     return world_->resources().Load<engine::Texture>(path);

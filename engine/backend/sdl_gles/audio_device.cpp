@@ -75,8 +75,6 @@ void MixerAudioDevice::SetMasterVolume(float volume) {
         Mix_Volume(voice, static_cast<int>(own * master_ * MIX_MAX_VOLUME));
 }
 
-int MixerAudioDevice::playingCount() const {
-    return open_ ? Mix_Playing(-1) : 0;
-}
+int MixerAudioDevice::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }
 
 }  // namespace engine

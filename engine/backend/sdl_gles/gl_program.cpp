@@ -64,8 +64,6 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     }
 }
 
-GlProgram::~GlProgram() {
-    glDeleteProgram(id_);
-}
+GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 }  // namespace engine

@@ -22,9 +22,7 @@ float RoomForText(const ScreenRect& rect) {
     return rect.width - 2.0f * std::max(margin, 0.0f);
 }
 
-Vec4 Premultiplied(Vec4 c) {
-    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-}
+Vec4 Premultiplied(Vec4 c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
 }  // namespace
 

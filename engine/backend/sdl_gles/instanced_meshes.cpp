@@ -19,13 +19,9 @@ void SetInstanceAttribute(GLuint location, GLint components, std::size_t offset)
 
 }  // namespace
 
-InstancedMeshes::InstancedMeshes() {
-    glGenBuffers(1, &buffer_);
-}
+InstancedMeshes::InstancedMeshes() { glGenBuffers(1, &buffer_); }
 
-InstancedMeshes::~InstancedMeshes() {
-    glDeleteBuffers(1, &buffer_);
-}
+InstancedMeshes::~InstancedMeshes() { glDeleteBuffers(1, &buffer_); }
 
 void InstancedMeshes::Clear() {
     calls_.clear();

@@ -72,9 +72,7 @@ void PlatformInput::SetSurface(PixelSize points, PixelSize pixels) {
     pixels_ = {std::max(pixels.width, 1), std::max(pixels.height, 1)};
 }
 
-bool PlatformInput::TakeFullscreenToggle() {
-    return std::exchange(fullscreenToggle_, false);
-}
+bool PlatformInput::TakeFullscreenToggle() { return std::exchange(fullscreenToggle_, false); }
 
 Vec2 PlatformInput::MousePixels(int x, int y) const {
     const float sx = static_cast<float>(pixels_.width) / static_cast<float>(points_.width);

@@ -96,9 +96,7 @@ void GlesRenderer::CaptureNextFrame(std::string pngPath) {
     captured_ = false;
 }
 
-void GlesRenderer::Finish() const {
-    glFinish();
-}
+void GlesRenderer::Finish() const { glFinish(); }
 
 std::optional<RgbaImage> GlesRenderer::ReadPixels() const {
     const PixelSize size = window_.drawableSize();

@@ -75,13 +75,9 @@ PixelSize Window::pointSize() const {
     return s;
 }
 
-void Window::SetSize(int width, int height) {
-    SDL_SetWindowSize(window_, width, height);
-}
+void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
 
-bool Window::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -112,8 +108,6 @@ void Window::SetSwapInterval(int interval) {
     if (vsyncAvailable_ && SDL_GL_SetSwapInterval(interval) != 0) SDL_GL_SetSwapInterval(0);
 }
 
-void Window::Swap() {
-    SDL_GL_SwapWindow(window_);
-}
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace engine

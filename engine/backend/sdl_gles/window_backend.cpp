@@ -26,9 +26,7 @@ WindowBackend::SdlLibrary::SdlLibrary() {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
 
-WindowBackend::SdlLibrary::~SdlLibrary() {
-    SDL_Quit();
-}
+WindowBackend::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     : world_(world),

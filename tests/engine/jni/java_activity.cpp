@@ -17,9 +17,7 @@ JavaActivity::JavaActivity() : env_(MainEnv()) {
     env_.DeleteLocalRef(local);
 }
 
-JavaActivity::~JavaActivity() {
-    env_.DeleteGlobalRef(class_);
-}
+JavaActivity::~JavaActivity() { env_.DeleteGlobalRef(class_); }
 
 jmethodID JavaActivity::Static(const char* name, const char* signature) {
     const jmethodID id = env_.GetStaticMethodID(class_, name, signature);
@@ -46,9 +44,7 @@ int JavaActivity::Calls(std::string_view method) {
     return count;
 }
 
-void JavaActivity::Send(std::u16string_view units) {
-    SendThrough("send", units);
-}
+void JavaActivity::Send(std::u16string_view units) { SendThrough("send", units); }
 
 void JavaActivity::SendFromAnotherThread(std::u16string_view units) {
     SendThrough("sendFromAnotherThread", units);

@@ -17,34 +17,24 @@ JNIEnv* mainEnv = nullptr;
 
 namespace engine::test {
 
-JavaVM& TestVm() {
-    return *vm;
-}
-JNIEnv& MainEnv() {
-    return *mainEnv;
-}
+JavaVM& TestVm() { return *vm; }
+JNIEnv& MainEnv() { return *mainEnv; }
 
 }  // namespace engine::test
 
 // The stand-in's System.loadLibrary("touchline_jni_test") finds this and takes the library as
 // built into the program, so its native method is looked up among the program's own symbols.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_touchline_jni_test(JavaVM*, void*) {
-    return JNI_VERSION_1_8;
-}
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_touchline_jni_test(JavaVM*, void*) { return JNI_VERSION_1_8; }
 
 // The VM does not free what it allocates for itself (through its own allocator) before the
 // process ends; under LeakSanitizer that is not ours to report. What our code leaks, also on a
 // Java thread, is still reported.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:os::malloc\nleak:os::strdup\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:os::malloc\nleak:os::strdup\n"; }
 
 // The VM is not built for ThreadSanitizer: its own threads synchronise in ways the sanitizer
 // cannot see, so what happens inside it is left out. Our code shares data between threads only
 // through its own mutexes, which the sanitizer still checks.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libjvm.so\nrace:libjvm.so\n";
-}
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libjvm.so\nrace:libjvm.so\n"; }
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

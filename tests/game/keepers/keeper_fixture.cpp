@@ -47,9 +47,7 @@ void KeeperFixture::SetUp() {
     keeper->capsuleCollider = &body;
 }
 
-engine::Animation& KeeperFixture::KeeperClips() {
-    return *keeperObject->GetComponent<engine::Animation>();
-}
+engine::Animation& KeeperFixture::KeeperClips() { return *keeperObject->GetComponent<engine::Animation>(); }
 
 Vec3 KeeperFixture::AtKeeper(float height) const {
     const engine::Transform& t = keeperObject->transform();

@@ -21,9 +21,7 @@ Vec3 VelocityAfterRelease(engine::World& world, engine::Rigidbody& body) {
 // How far a staged position or direction may be from the expected one.
 constexpr float kStagedTolerance = 1e-3f;
 
-Vec3 Flat(const Vec3& v) {
-    return engine::Normalized(Vec3(v.x, 0.0f, v.z));
-}
+Vec3 Flat(const Vec3& v) { return engine::Normalized(Vec3(v.x, 0.0f, v.z)); }
 
 // ---- SearchPlayerNearBall ----
 
