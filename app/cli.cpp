@@ -1,7 +1,6 @@
 #include "app/cli.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -49,7 +48,8 @@ template <class T>
 std::string Plain(T value) {
     if constexpr (std::is_floating_point_v<T>) {
         char text[32];
-        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        // Enough digits that a whole number reads whole ("10000000", not "1e+07").
+        std::snprintf(text, sizeof text, "%.10g", static_cast<double>(value));
         return text;
     } else {
         return std::to_string(value);
@@ -107,7 +107,7 @@ ParseResult ParseSim(Args& args) {
     SimCommand cmd;
     sim::SimOptions& o = cmd.options;
     std::string error;
-    std::string matchOnly;         // an option that sets up the match, which a monkey run chooses itself
+    std::string notForMonkey;      // an option a monkey run does not take: it sets up its own matches
     std::string monkeyOnly;        // an option only a monkey run takes
     std::string_view matchOption;  // the first one given
     bool matchesGiven = false;
@@ -115,9 +115,7 @@ ParseResult ParseSim(Args& args) {
         const std::string_view opt = args.Take();
         std::string_view v;
         if (MatchOption(args, opt, o, error)) {
-            matchOnly = opt;
             if (matchOption.empty()) matchOption = opt;
-            continue;
         } else if (opt == "--front-end") {
             o.frontEnd = true;
         } else if (opt == "--matches") {
@@ -132,11 +130,7 @@ ParseResult ParseSim(Args& args) {
         } else if (opt == "--monkey") {
             cmd.monkey = true;
         } else if (opt == "--seconds") {
-            // NaN passes every range comparison, so it is turned away by name.
-            if (NumberOption(args, opt, cmd.secondsLimit, error, 1.0, 1.0e7) &&
-                std::isnan(cmd.secondsLimit)) {
-                error = "--seconds takes a number from 1 to 10000000, not nan";
-            }
+            NumberOption(args, opt, cmd.secondsLimit, error, 1.0, 1.0e7);
             monkeyOnly = opt;
         } else if (opt == "--events") {
             if (args.Value(opt, v, error)) o.eventsPath = v;
@@ -156,12 +150,12 @@ ParseResult ParseSim(Args& args) {
         }
         if (opt != "--seed" && opt != "--frames" && opt != "--log" && opt != "--monkey" &&
             opt != "--seconds") {
-            matchOnly = opt;
+            notForMonkey = opt;
         }
     }
-    if (error.empty() && cmd.monkey && !matchOnly.empty()) {
+    if (error.empty() && cmd.monkey && !notForMonkey.empty()) {
         error = "--monkey plays its own matches and takes only --seed, --frames, --seconds and --log, not " +
-                matchOnly;
+                notForMonkey;
     }
     if (error.empty() && !cmd.monkey && !monkeyOnly.empty()) error = monkeyOnly + " is for --monkey runs";
     if (error.empty() && o.frontEnd && !matchOption.empty()) {
