@@ -58,6 +58,36 @@ void Normalise(std::span<float> samples, float peak) {
     for (float& s : samples) s *= peak / most;
 }
 
+// Many voices at once: three noise bands whose loudness drifts slowly with N swings, at
+// base + depth x the drift. The swings are drawn when it is made, the noise at each sample.
+template <std::size_t N>
+class CrowdMurmur {
+public:
+    CrowdMurmur(std::array<BandPass, 3> bands, std::array<float, 3> weights, Rng& rng, float minHz,
+                float maxHz, float base, float depth)
+        : bands_(bands), weights_(weights), base_(base), depth_(depth) {
+        for (auto& [hz, at] : drift_) {
+            hz = rng.Range(minHz, maxHz);
+            at = rng.Range(0.0f, kTwoPi);
+        }
+    }
+
+    float operator()(float t, Rng& rng) {
+        float murmur = 0.0f;
+        for (const auto& [hz, at] : drift_) murmur += std::sin(kTwoPi * hz * t + at) / float(N);
+        float x = 0.0f;
+        for (std::size_t b = 0; b < bands_.size(); ++b) x += bands_[b](rng.Signed()) * weights_[b];
+        return x * (base_ + depth_ * murmur);
+    }
+
+private:
+    std::array<BandPass, 3> bands_;
+    std::array<float, 3> weights_;
+    std::array<std::pair<float, float>, N> drift_;  // slow loudness swings: rate in Hz, phase
+    float base_;
+    float depth_;
+};
+
 // A pea whistle: a bright tone near 2.8 kHz whose pea makes it warble about 27 times a second,
 // with a little breath noise, a quick onset that bends up into pitch and a soft tail.
 void Whistle(std::span<float> out, float rate) {
@@ -90,23 +120,14 @@ void Cheer(std::span<float> out, float rate) {
     const float length = float(out.size()) / rate;
     std::vector<float> bed(out.size());
     // The crowd: broad noise bands whose loudness drifts like many voices.
-    std::array<BandPass, 3> bands = {BandPass(420.0f, 0.8f, rate), BandPass(950.0f, 0.9f, rate),
-                                     BandPass(2100.0f, 1.1f, rate)};
-    const std::array<float, 3> weights = {1.0f, 0.8f, 0.3f};
-    std::array<std::pair<float, float>, 3> drift;  // slow loudness swings: rate in Hz, phase
-    for (auto& [hz, at] : drift) {
-        hz = rng.Range(1.5f, 6.0f);
-        at = rng.Range(0.0f, kTwoPi);
-    }
+    CrowdMurmur<3> crowd(
+        {BandPass(420.0f, 0.8f, rate), BandPass(950.0f, 0.9f, rate), BandPass(2100.0f, 1.1f, rate)},
+        {1.0f, 0.8f, 0.3f}, rng, 1.5f, 6.0f, 0.75f, 0.25f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / rate;
-        float murmur = 0.0f;
-        for (const auto& [hz, at] : drift) murmur += std::sin(kTwoPi * hz * t + at) / 3.0f;
-        float x = 0.0f;
-        for (std::size_t b = 0; b < bands.size(); ++b) x += bands[b](rng.Signed()) * weights[b];
         const float swell = 0.15f + 0.85f * Smooth(t / 0.7f);
         const float fade = Smooth((length - t) / 1.0f);
-        bed[i] = x * (0.75f + 0.25f * murmur) * swell * fade;
+        bed[i] = crowd(t, rng) * swell * fade;
     }
     std::vector<Shout> shouts;
     for (int i = 0; i < 16; ++i) {
@@ -142,22 +163,10 @@ void CrowdAmbience(std::span<float> out, float rate) {
     const std::size_t loop = out.size();
     const std::size_t overlap = std::size_t(rate);  // one second
     std::vector<float> bed(loop + overlap);
-    std::array<BandPass, 3> bands = {BandPass(260.0f, 0.7f, rate), BandPass(640.0f, 0.8f, rate),
-                                     BandPass(1500.0f, 1.0f, rate)};
-    const std::array<float, 3> weights = {1.0f, 0.7f, 0.18f};
-    std::array<std::pair<float, float>, 4> drift;
-    for (auto& [hz, at] : drift) {
-        hz = rng.Range(0.08f, 0.6f);
-        at = rng.Range(0.0f, kTwoPi);
-    }
-    for (std::size_t i = 0; i < bed.size(); ++i) {
-        const float t = float(i) / rate;
-        float murmur = 0.0f;
-        for (const auto& [hz, at] : drift) murmur += std::sin(kTwoPi * hz * t + at) / 4.0f;
-        float x = 0.0f;
-        for (std::size_t b = 0; b < bands.size(); ++b) x += bands[b](rng.Signed()) * weights[b];
-        bed[i] = x * (0.8f + 0.2f * murmur);
-    }
+    CrowdMurmur<4> crowd(
+        {BandPass(260.0f, 0.7f, rate), BandPass(640.0f, 0.8f, rate), BandPass(1500.0f, 1.0f, rate)},
+        {1.0f, 0.7f, 0.18f}, rng, 0.08f, 0.6f, 0.8f, 0.2f);
+    for (std::size_t i = 0; i < bed.size(); ++i) bed[i] = crowd(float(i) / rate, rng);
     const float length = float(bed.size()) / rate;
     for (int i = 0; i < 6; ++i) {
         const float start = rng.Range(0.3f, length - 1.2f);
