@@ -1,6 +1,8 @@
 #pragma once
 // The game's log: plain and error lines, written to a file and, when asked, to stderr.
-// Writes are buffered; an error flushes at once so that it survives a crash.
+// Each line reaches the file as it is written, so that the log is whole however the game ends.
+// A run of identical lines (a per-frame state line) is kept in the file as one line with its
+// count, rewritten in place as the run grows: the run's line stays the last in the file.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ public:
     void Info(std::string_view text);
     void Error(std::string_view text);
     void Write(Level level, std::string_view text);
+    // Brings the count of a run in progress up to date in the file.
     void Flush();
 
     // Lines kept in memory for tests and diagnostics; off unless asked, bounded when on.
@@ -38,12 +41,27 @@ public:
     std::size_t errorCount() const { return errors_; }
 
 private:
+    // The line as it stands in the file: its text, then its count when it came more than once.
+    std::string RunLine() const;
+    void WriteToFile(const std::string& line);
+    // Rewrites the run's line in place with its count, if it has grown since last written.
+    void UpdateRunCount();
+    // Writes the finished run's count to stderr when echoing.
+    void EndRun();
+
     std::FILE* file_ = nullptr;
     bool echo_ = false;
     bool fileFailed_ = false;
     std::size_t keep_ = 0;
     std::vector<Line> recent_;
     std::size_t errors_ = 0;
+
+    // The last line written and how often it came in a row.
+    Level runLevel_ = Level::Plain;
+    std::string runText_;
+    std::size_t runCount_ = 0;
+    std::size_t runCountInFile_ = 0;
+    long runStart_ = -1;  // where the run's line begins in the file
 };
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/log/log.hpp"
 
@@ -54,6 +57,69 @@ TEST_F(LogFileTest, WritesPlainAndErrorLinesAndAppendsAcrossRuns) {
     again.Info("second run");
     again.Flush();
     EXPECT_EQ(FileText(), "match started\nerror: missing resource \"score\"\ngoal\nsecond run\n");
+}
+
+// A per-frame state line must not fill the disk: a run of identical lines stays one line with
+// its count, and any other line, of either level, ends the run.
+TEST_F(LogFileTest, WritesARunOfIdenticalLinesAsOneLineWithItsCount) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Log::Level, std::string>> lines;
+        const char* file;
+    };
+    const auto plain = [](std::string t) { return std::make_pair(Log::Level::Plain, std::move(t)); };
+    const auto error = [](std::string t) { return std::make_pair(Log::Level::Error, std::move(t)); };
+    std::vector<std::pair<Log::Level, std::string>> keeper(36837, plain("oooo   RESTING"));
+    keeper.push_back(plain("oooo   CATCH"));
+    const Case cases[] = {
+        {"the keeper's long rest", keeper, "oooo   RESTING (36837 times)\noooo   CATCH\n"},
+        {"lines that differ stay apart", {plain("a"), plain("b"), plain("a")}, "a\nb\na\n"},
+        {"a run left open at the end",
+         {plain("kick off"), plain("x"), plain("x")},
+         "kick off\nx (2 times)\n"},
+        {"an error ends a run and folds too",
+         {plain("Left"), plain("Left"), error("Left"), error("Left"), error("Left"), plain("Left")},
+         "Left (2 times)\nerror: Left (3 times)\nLeft\n"},
+        {"ten and more", std::vector(12, plain("z")), "z (12 times)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path_);
+        {
+            Log log;
+            ASSERT_TRUE(log.Open(path_, false));
+            for (const auto& [level, text] : c.lines) log.Write(level, text);
+        }
+        EXPECT_EQ(FileText(), c.file);
+    }
+}
+
+TEST_F(LogFileTest, ARunInProgressShowsItsCountSoFarAndGoesOn) {
+    Log log;
+    ASSERT_TRUE(log.Open(path_, false));
+    for (int i = 0; i < 3; ++i) log.Info("oooo   RESTING");
+    // The first of a run is in the file at once.
+    EXPECT_EQ(FileText(), "oooo   RESTING\n");
+    log.Flush();
+    EXPECT_EQ(FileText(), "oooo   RESTING (3 times)\n");
+    for (int i = 0; i < 9; ++i) log.Info("oooo   RESTING");
+    log.Info("oooo   CATCH");
+    EXPECT_EQ(FileText(), "oooo   RESTING (12 times)\noooo   CATCH\n");
+}
+
+// Killed, aborted or crashed, the game leaves every line it wrote whole in the file.
+TEST_F(LogFileTest, EveryLineIsWholeInTheFileHoweverTheGameEnds) {
+    EXPECT_DEATH(
+        {
+            Log log;
+            log.Open(path_, false);
+            log.Info("kick off");
+            for (int i = 0; i < 4; ++i) log.Info("oooo   RESTING");
+            log.Info("oooo   CATCH the ball in both hands");
+            std::abort();
+        },
+        "");
+    EXPECT_EQ(FileText(), "kick off\noooo   RESTING (4 times)\noooo   CATCH the ball in both hands\n");
 }
 
 TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogStillWorks) {
