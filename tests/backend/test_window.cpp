@@ -1,5 +1,6 @@
 // The window: resizing it resizes the screen, the loop ends when the game quits, and the world
 // gets its headless parts back when the window closes.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.hpp"
@@ -54,6 +55,50 @@ TEST_F(BackendTest, TheWorldGetsItsHeadlessPartsBackAfterTheWindowCloses) {
     }
     ASSERT_NE(world_.audio().recorder(), nullptr);
     world_.Frame(1.0f / 60.0f);  // no renderer left to call
+}
+
+// A window bigger than its display hangs off it (on an 800x480 display a 1280x720 window sat at
+// (-240, -120), its middle cut off): it opens no bigger than the display's usable area.
+TEST(WindowSize, OpensNoBiggerThanTheDisplaysUsableArea) {
+    struct Case {
+        const char* name;
+        PixelSize usable;
+        PixelSize opens;
+    };
+    const Case cases[] = {
+        {"a small display, the game's smallest window", {800, 480}, {800, 480}},
+        {"a display with room to spare", {1920, 1080}, {1280, 720}},
+        {"a 4:3 display, same shape", {1024, 768}, {1024, 576}},
+        {"a task bar takes some height", {1366, 700}, {1244, 700}},
+        {"exactly the size", {1280, 720}, {1280, 720}},
+        {"a display smaller than the smallest window", {640, 400}, {640, 400}},
+        {"no usable area reported", {0, 0}, {1280, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Window::FitToDisplay({1280, 720}, c.usable), c.opens);
+    }
+}
+
+TEST(WindowSize, AShownWindowOpensInsideTheUsableArea) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    WindowOptions options;
+    options.width = usable.w + 500;
+    options.height = usable.h + 300;
+    {
+        const Window window(options);
+        const PixelSize size = window.pointSize();
+        EXPECT_LE(size.width, usable.w);
+        EXPECT_LE(size.height, usable.h);
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(window.sdl(), &x, &y);
+        EXPECT_GE(x, usable.x);
+        EXPECT_GE(y, usable.y);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

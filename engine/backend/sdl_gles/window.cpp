@@ -29,7 +29,30 @@ std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Where a shown window opens, and at what size: centred on the first display's usable area, and
+// no bigger than it. Hidden windows (screenshots, tests) take the size they ask for.
+SDL_Rect OpeningPlace(const WindowOptions& options) {
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    SDL_Rect usable;
+    if (options.hidden || options.fullscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0) return place;
+    const PixelSize size = Window::FitToDisplay({options.width, options.height}, {usable.w, usable.h});
+    return {usable.x + (usable.w - size.width) / 2, usable.y + (usable.h - size.height) / 2, size.width,
+            size.height};
+}
+
 }  // namespace
+
+PixelSize Window::FitToDisplay(PixelSize wanted, PixelSize usable) {
+    if (usable.width <= 0 || usable.height <= 0) return wanted;
+    const float scale = std::min({1.0f, static_cast<float>(usable.width) / static_cast<float>(wanted.width),
+                                  static_cast<float>(usable.height) / static_cast<float>(wanted.height)});
+    // The smallest window the game allows, where the display holds it.
+    const int width = std::max(static_cast<int>(static_cast<float>(wanted.width) * scale),
+                               std::min(kMinWidth, usable.width));
+    const int height = std::max(static_cast<int>(static_cast<float>(wanted.height) * scale),
+                                std::min(kMinHeight, usable.height));
+    return {std::min(width, wanted.width), std::min(height, wanted.height)};
+}
 
 Window::Window(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
@@ -38,8 +61,8 @@ Window::Window(const WindowOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
     RequestContext();
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    const SDL_Rect place = OpeningPlace(options);
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr && window_ != nullptr) {
         SDL_DestroyWindow(window_);

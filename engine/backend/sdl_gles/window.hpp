@@ -76,6 +76,10 @@ public:
     static constexpr int kMinHeight = 480;
     static constexpr float kMaxAspect = 0.8f;  // 4:3 and a little over; phones are far wider
 
+    // The size a window asked for at `wanted` opens at on a display whose usable area (less
+    // task bars and docks) is `usable`: the same shape, shrunk until it fits, and never grown.
+    static PixelSize FitToDisplay(PixelSize wanted, PixelSize usable);
+
     SDL_Window* sdl() const { return window_; }
 
 private:
