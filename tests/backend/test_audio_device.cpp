@@ -10,10 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "engine/audio/no_sound_notice.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
+#include "engine/backend/sdl_gles/window_backend.hpp"
+#include "engine/core/world.hpp"
+#include "engine/gui/gui.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
@@ -47,6 +52,30 @@ void WriteWav(const std::filesystem::path& file, float seconds, int rate) {
         Put(out, static_cast<std::uint16_t>(s), 2);
     }
 }
+
+// Chooses SDL's audio driver while it lives.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        const char* previous = std::getenv("SDL_AUDIODRIVER");
+        if (previous != nullptr) saved_ = previous;
+        hadOne_ = previous != nullptr;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (hadOne_) {
+            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    AudioDriver(const AudioDriver&) = delete;
+    AudioDriver& operator=(const AudioDriver&) = delete;
+
+private:
+    std::string saved_;
+    bool hadOne_ = false;
+};
 
 class AssetDirTest : public ::testing::Test {
 protected:
@@ -108,22 +137,53 @@ TEST_F(AssetDirTest, ManySoundsAtOnceGrowTheChannelsUpToACap) {
 }
 
 TEST_F(AssetDirTest, WithoutASoundDeviceTheGameStaysSilent) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
+        const AudioDriver none("no-such-driver");
         MixerAudioDevice device(root_.string(), log_);
         EXPECT_FALSE(device.isOpen());
         device.Play(AudioClip("sfx/kick", 1.0f), 1.0f, false);
         EXPECT_EQ(device.playingCount(), 0);
     }
-    if (previous != nullptr) {
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    } else {
-        unsetenv("SDL_AUDIODRIVER");
-    }
     EXPECT_EQ(log_.errorCount(), 1u);
     EXPECT_TRUE(log_.Contains("sound is off"));
+}
+
+// ALSA printed eight lines of its own to the terminal on a machine without a sound card; what it
+// has to say goes to the game's log. On a machine with a card the device simply opens.
+TEST_F(AssetDirTest, ALSAWithoutASoundCardLeavesTheTerminalQuiet) {
+    testing::internal::CaptureStderr();
+    bool opened = false;
+    {
+        const AudioDriver alsa("alsa");
+        MixerAudioDevice device(root_.string(), log_);
+        opened = device.isOpen();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    if (!opened) {
+        EXPECT_TRUE(log_.Contains("sound is off"));
+    }
+}
+
+// A shown window that stays silent says so once, for a few seconds; a hidden one (screenshots,
+// tests) never does.
+TEST_F(AssetDirTest, AWindowWithoutSoundSaysSoOnce) {
+    const AudioDriver none("no-such-driver");
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        World world;
+        WindowOptions options = WindowOptions::Hidden(320, 180, root_.string());
+        options.hidden = hidden;
+        WindowBackend backend(world, options);
+        const auto shown = [&world] {
+            return world.gui().drawList().FindText(NoSoundNotice::kText) != nullptr;
+        };
+        backend.PumpEvents();
+        backend.Frame(1.0f / 60.0f);
+        EXPECT_EQ(shown(), !hidden);
+        for (float t = 0.0f; t < NoSoundNotice::kSeconds; t += 0.5f) backend.Frame(0.5f);
+        backend.Frame(1.0f / 60.0f);
+        EXPECT_FALSE(shown());
+    }
 }
 
 TEST_F(AssetDirTest, LoadersTakeSizesAndLengthsFromTheFiles) {

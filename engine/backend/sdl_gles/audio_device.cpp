@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl_gles/quiet_alsa.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
@@ -13,6 +14,7 @@ namespace engine {
 
 MixerAudioDevice::MixerAudioDevice(std::string assetRoot, Log& log)
     : assetRoot_(std::move(assetRoot)), log_(log) {
+    SendAlsaErrorsTo(&log_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Error(std::string("no audio device, sound is off: ") + SDL_GetError());
         return;
@@ -27,11 +29,13 @@ MixerAudioDevice::MixerAudioDevice(std::string assetRoot, Log& log)
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SendAlsaErrorsTo(nullptr);
 }
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const std::string& path) {

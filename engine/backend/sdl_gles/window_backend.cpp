@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/no_sound_notice.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
 #include "engine/backend/sdl_gles/texture_cache.hpp"
 #include "engine/core/world.hpp"
@@ -35,7 +36,11 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
                                                options.renderScale)) {
     InstallAssetLoaders(world_.resources(), options.assetRoot);
     InstallDecodingTextureLoader(world_.resources(), options.assetRoot);
-    world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
+    auto sound = std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log());
+    // A player at a window is told when it stays silent; screenshots and tests are not.
+    if (!sound->isOpen() && !options.hidden)
+        world_.CreateObject("No Sound Notice").AddComponent<NoSoundNotice>();
+    world_.audio().SetDevice(std::move(sound));
     world_.SetRenderer(renderer_.get());
     // Frames take real time here, so a background load's worker runs flat out beside them.
     world_.scenes().SetLockstep(false);
