@@ -1,6 +1,8 @@
 // What the player touches and reads: the on-screen joystick at the bottom left, the pass and shoot
 // buttons at the bottom right, the two score labels, and the object the host sends gold to (made
 // by whichever scene comes first).
+#include <vector>
+
 #include "content/host_receiver.hpp"
 #include "content/match/match_parts.hpp"
 #include "engine/gui/retained.hpp"
@@ -10,6 +12,7 @@
 #include "game/ball/shoot_script.hpp"
 #include "game/common/tags.hpp"
 #include "game/presentation/camera_script.hpp"
+#include "game/presentation/steered_player_marker.hpp"
 
 namespace content::match {
 
@@ -54,7 +57,8 @@ engine::GuiTexture& Picture(engine::World& world, const char* name, const char* 
     return picture;
 }
 
-void BuildStick(engine::World& world, const MatchCore& core) {
+// Returns the base and the knob.
+std::vector<engine::Ref<engine::GuiTexture>> BuildStick(engine::World& world, const MatchCore& core) {
     engine::GuiTexture& base = Picture(world, "Joystick Base", "joystick_base", 0.0f, 0.0f, kStickBase);
     base.color = {1.0f, 1.0f, 1.0f, 0.55f};
     engine::GuiTexture& knob = Picture(world, "Joystick", "controls/joystick_knob", 0.0f, 0.0f, kStickKnob);
@@ -63,9 +67,11 @@ void BuildStick(engine::World& world, const MatchCore& core) {
     stick.deadZone = {0.08f, 0.08f};
     stick.normalize = true;
     core.ball->joystick = &stick;
+    return {&base, &knob};
 }
 
-void BuildButtons(engine::World& world, const MatchCore& core) {
+// Returns the pass and the shoot button.
+std::vector<engine::Ref<engine::GuiTexture>> BuildButtons(engine::World& world, const MatchCore& core) {
     engine::GuiTexture& pass = Picture(world, "Pass Button", "controls/pass_button", 1.0f, 0.0f, kPassButton);
     pass.gameObject().AddComponent<touchline::Pass_Script>().sphere = core.ballObject;
     pass.gameObject().AddComponent<touchline::Pass_pause>();
@@ -73,6 +79,7 @@ void BuildButtons(engine::World& world, const MatchCore& core) {
         Picture(world, "Shoot Button", "controls/shoot_button", 1.0f, 0.0f, kShootButton);
     shoot.gameObject().AddComponent<touchline::Shoot_Script>().sphere = core.ballObject;
     shoot.gameObject().AddComponent<touchline::Pass_pause>();
+    return {&pass, &shoot};
 }
 
 // Each side's goals in a corner at the top, white on the dark score bar's level.
@@ -93,8 +100,12 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
 }  // namespace
 
 void BuildControls(engine::World& world, const MatchCore& core) {
-    BuildStick(world, core);
-    BuildButtons(world, core);
+    // The arrow to an off-screen steered player keeps clear of them.
+    auto& marker =
+        *world.FindWithTag(touchline::tags::kPlayerSelected)->GetComponent<touchline::SteeredPlayerMarker>();
+    marker.controls = BuildStick(world, core);
+    for (engine::Ref<engine::GuiTexture>& button : BuildButtons(world, core))
+        marker.controls.push_back(button);
     auto* camera = core.camera->GetComponent<touchline::Camera_Script>();
     camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
     camera->mapClearRight = -kPassButton.x + kMapMargin;

@@ -91,6 +91,8 @@ public:
     static int MatchStartSeconds();
     // "mm:ss" of a clock value, as the score bar shows it.
     static std::string ClockText(int seconds);
+    // The score bar at the top centre of a screen `screenWidth` wide, at the match's GUI scale.
+    static engine::ScreenRect ScoreBarRect(int screenWidth);
 
 private:
     void GuardGround();

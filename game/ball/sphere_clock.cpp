@@ -19,6 +19,12 @@ std::string Sphere::ClockText(int seconds) {
     return text;
 }
 
+engine::ScreenRect Sphere::ScoreBarRect(int screenWidth) {
+    const float centre = static_cast<float>(screenWidth / 2);
+    const float s = Camera_Script::scals;
+    return {centre + s * -180.0f * 0.8f, s * 20.0f * 0.8f, s * 360.0f * 0.8f, s * 50.0f * 0.8f};
+}
+
 void Sphere::OnGUI() {
     engine::GuiStyle style;
     style.alignment = engine::TextAnchor::MiddleCenter;
@@ -28,10 +34,7 @@ void Sphere::OnGUI() {
 
     if (Goal_Script::statefalg == 0) {
         engine::Gui& gui = world().gui();
-        const float centre = static_cast<float>(world().screen().width / 2);
-        const float s = Camera_Script::scals;
-        const engine::ScreenRect bar{centre + s * -180.0f * 0.8f, s * 20.0f * 0.8f, s * 360.0f * 0.8f,
-                                     s * 50.0f * 0.8f};
+        const engine::ScreenRect bar = ScoreBarRect(world().screen().width);
         gui.DrawTexture(bar, score);
         const int home = ingame ? ingame->score_local : 0;
         const int away = ingame ? ingame->score_visiting : 0;

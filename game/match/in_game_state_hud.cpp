@@ -18,17 +18,12 @@
 
 namespace touchline {
 
-namespace {
-
-// Top-right corner, scaled with the screen like the panel.
-engine::ScreenRect PauseIconRect(const engine::Texture* icon, float screenWidth) {
+engine::ScreenRect InGameState_Script::PauseIconRect() const {
     const float s = Camera_Script::scals;
-    const float pw = icon ? static_cast<float>(icon->width()) : 0.0f;
-    const float ph = icon ? static_cast<float>(icon->height()) : 0.0f;
-    return {screenWidth - s * pw - 20.0f, 20.0f, s * pw, s * ph};
+    const float pw = pause ? static_cast<float>(pause->width()) : 0.0f;
+    const float ph = pause ? static_cast<float>(pause->height()) : 0.0f;
+    return {static_cast<float>(world().screen().width) - s * pw - 20.0f, 20.0f, s * pw, s * ph};
 }
-
-}  // namespace
 
 void InGameState_Script::OnGUI() {
     if (Goal_Script::statefalg >= Goal_Script::kResultScreenFrom) DrawResultScreen();
@@ -111,7 +106,7 @@ void InGameState_Script::Pause() {
 
 void InGameState_Script::DrawPauseIcon() {
     engine::Gui& gui = world().gui();
-    const engine::ScreenRect rect = PauseIconRect(pause, static_cast<float>(world().screen().width));
+    const engine::ScreenRect rect = PauseIconRect();
     if (!CanPause()) return;
     gui.DrawTexture(rect, pause);
     // An invisible button over the icon takes the press.

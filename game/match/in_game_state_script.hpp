@@ -140,6 +140,11 @@ private:
     // which on a desktop may never come: a restart must not be taken by it.
     void ClearStalePassTap();
 
+public:
+    // Where the pause icon sits, top right, growing with the screen like the result panel.
+    engine::ScreenRect PauseIconRect() const;
+
+private:
     // HUD (in_game_state_hud.cpp).
     void DrawResultScreen();
     void DrawPauseIcon();

@@ -1,6 +1,7 @@
 // The match screen's layout on the window sizes players have, from a small laptop to a phone
 // held sideways: nothing the player needs covers anything else or falls off the screen, and a
 // change of size is taken on the very frame it happens.
+#include <cmath>
 #include <string>
 
 #include "engine/gui/gui.hpp"
@@ -131,6 +132,59 @@ TEST_F(HudLayoutTest, TheRingStaysUnderTheSteeredPlayerAndAnArrowFindsHimOffScre
         EXPECT_NEAR(r.x, now.x, 1e-4f);
         EXPECT_NEAR(r.z, now.z, 1e-4f);
         EXPECT_EQ(arrowsDrawn(), w.arrows);
+    }
+}
+
+// The arrow was drawn over the clock ("04:1↑8"): wherever he is off the screen, on every window,
+// it points his way from a place where it covers nothing of the HUD.
+TEST_F(HudLayoutTest, TheArrowToAnOffScreenPlayerKeepsClearOfTheHud) {
+    auto* referee =
+        world.FindWithTag(touchline::tags::kMainCamera)->GetComponent<touchline::InGameState_Script>();
+    referee->score_local = 10;
+    referee->score_visiting = 10;
+    Frames(2);
+    auto* ball = world.FindWithTag(touchline::tags::kBall)->GetComponent<touchline::Sphere>();
+    engine::GameObject* him = world.FindGameObjectsWithTag(touchline::tags::kHomePlayer).back();
+    ball->inputPlayer = him;
+    // A throw-in being aimed: the camera stands still and the ball selects no one else.
+    referee->state = touchline::InGameState::SAQUE_BANDA_APUNTANDO;
+    referee->timeToChangeState = 100.0f;
+    const engine::Texture* arrows[] = {world.resources().Load<engine::Texture>("hud/edge_arrow_left"),
+                                       world.resources().Load<engine::Texture>("hud/edge_arrow_right"),
+                                       world.resources().Load<engine::Texture>("hud/edge_arrow_up"),
+                                       world.resources().Load<engine::Texture>("hud/edge_arrow_down")};
+    const engine::Transform& camera = world.FindWithTag(touchline::tags::kMainCamera)->transform();
+    for (const engine::Screen size :
+         {engine::Screen{1280, 720}, {800, 480}, {960, 540}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        world.screen() = size;
+        // All round the screen, and a little in front of the camera or behind it.
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            for (const float ahead : {12.0f, -6.0f}) {
+                SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(ahead) + " m ahead");
+                const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+                him->transform().SetPosition(
+                    camera.position() + camera.forward() * ahead + camera.right() * (40.0f * std::cos(a)) +
+                    camera.up() * (40.0f * std::sin(a)) - engine::Vec3(0.0f, 0.9f, 0.0f));
+                Frames(1);
+                const engine::DrawCommand* arrow = nullptr;
+                for (const engine::Texture* t : arrows) {
+                    if (const engine::DrawCommand* c = world.gui().drawList().FindTexture(t)) arrow = c;
+                }
+                ASSERT_NE(arrow, nullptr);
+                EXPECT_TRUE(Inside(arrow->rect, size));
+                for (const char* part : {"map", "controls/pass_button", "controls/shoot_button",
+                                         "joystick_base", "controls/joystick_knob", "score", "pause"}) {
+                    EXPECT_FALSE(Overlap(arrow->rect, Drawn(part).rect)) << part;
+                }
+                for (const bool away : {false, true}) {
+                    const engine::DrawCommand* score = Score(away);
+                    ASSERT_NE(score, nullptr);
+                    EXPECT_FALSE(Overlap(arrow->rect, ScoreBox(*score)))
+                        << (away ? "away score" : "home score");
+                }
+            }
+        }
     }
 }
 
