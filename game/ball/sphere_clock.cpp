@@ -1,5 +1,7 @@
 // The ball's GUI pass: the score bar at the top centre and the match clock. The clock is paced by
 // GUI passes, not by elapsed time, and ends the match by raising the halt counter when it runs out.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -26,11 +28,14 @@ engine::ScreenRect Sphere::ScoreBarRect(int screenWidth) {
 }
 
 void Sphere::OnGUI() {
+    // The text grows and shrinks with the bar, as laid out for a 600-pixel screen, and keeps off
+    // its rounded ends; a long score makes it smaller still.
     engine::GuiStyle style;
     style.alignment = engine::TextAnchor::MiddleCenter;
     style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
-    style.fontSize = 40;  // not scaled with the screen
+    style.fontSize = std::max(1, static_cast<int>(std::lround(40.0f * Camera_Script::scals)));
     style.font = font;
+    style.shrinkToFit = true;
 
     if (Goal_Script::statefalg == 0) {
         engine::Gui& gui = world().gui();
@@ -40,7 +45,8 @@ void Sphere::OnGUI() {
         const int away = ingame ? ingame->score_visiting : 0;
         char text[48];
         std::snprintf(text, sizeof text, "%s / %d:%d", ClockText(times).c_str(), home, away);
-        gui.Button(bar, text, style);  // shows the text; a press does nothing
+        const engine::ScreenRect inside{bar.x + bar.height * 0.5f, bar.y, bar.width - bar.height, bar.height};
+        gui.Button(inside, text, style);  // shows the text; a press does nothing
     }
 
     flag = flag + 1 == kClockPassWrap ? 0 : flag + 1;

@@ -1,6 +1,8 @@
 // The match's GUI pass: the pause icon, and the result screen that doubles as the pause screen.
 // Written like any immediate GUI: the same calls in both passes, clicks come back in the layout
 // pass, drawing is recorded in the repaint pass.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/world.hpp"
@@ -49,11 +51,21 @@ void InGameState_Script::DrawResultScreen() {
                         cups);
     }
 
+    // The texts and the buttons are laid out as on a 600-pixel screen and scale with the panel,
+    // so that they keep inside it on a small window and stay readable on a phone's.
+    const auto place = [&](float x, float y, float width, float height) {
+        return engine::ScreenRect{w2 + s * x, h2 + s * y, s * width, s * height};
+    };
+    const auto pixels = [&](float size) { return std::max(1, static_cast<int>(std::lround(size * s))); };
+    // A text's 40 by 40 box, centred on the point it belongs to, so that the title and the colon
+    // sit on the panel's centre line and the two columns either side of it.
+    const auto textBox = [&](float x, float y) { return place(x - 20.0f, y, 40.0f, 40.0f); };
+
     engine::GuiStyle style;
     style.alignment = engine::TextAnchor::MiddleCenter;
     style.textColor = {0.0f, 0.0f, 0.0f, 1.0f};
     style.font = font;
-    style.fontSize = 60;
+    style.fontSize = pixels(60.0f);
     const char* title = "TIE";
     if (pauseflag != 0) {
         title = "PAUSE";
@@ -63,36 +75,39 @@ void InGameState_Script::DrawResultScreen() {
         title = "WIN";
     }
     // The texts are drawn as buttons that do nothing when clicked.
-    gui.Button({w2, h2 - 120.0f, 40.0f, 40.0f}, title, style);
+    gui.Button(textBox(0.0f, -120.0f), title, style);
 
-    style.fontSize = 40;
-    gui.Button({w2 - 150.0f, h2 - 60.0f, 40.0f, 40.0f}, "LOCAL", style);
-    gui.Button({w2 + 150.0f, h2 - 60.0f, 40.0f, 40.0f}, "VISITING", style);
-    gui.Button({w2 - 150.0f, h2, 40.0f, 40.0f}, std::to_string(score_local), style);
-    gui.Button({w2 + 150.0f, h2, 40.0f, 40.0f}, std::to_string(score_visiting), style);
-    gui.Button({w2, h2, 40.0f, 40.0f}, ":", style);
+    style.fontSize = pixels(40.0f);
+    gui.Button(textBox(-150.0f, -60.0f), "LOCAL", style);
+    gui.Button(textBox(150.0f, -60.0f), "VISITING", style);
+    gui.Button(textBox(-150.0f, 0.0f), std::to_string(score_local), style);
+    gui.Button(textBox(150.0f, 0.0f), std::to_string(score_visiting), style);
+    gui.Button(textBox(0.0f, 0.0f), ":", style);
 
     style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
     // The labels sit in the buttons' upper part, clear of the key hint along the lower edge, and
     // shrink rather than spill over the buttons' art.
     style.alignment = engine::TextAnchor::UpperCenter;
     style.shrinkToFit = true;
-    const engine::ScreenRect start{w2 - 200.0f, h2 + 60.0f, 150.0f, 70.0f};
+    style.fontSize = pixels(36.0f);  // both labels at one size, which START fits
+    const engine::ScreenRect start = place(-200.0f, 60.0f, 150.0f, 70.0f);
     gui.DrawTexture(start, blacks);
     if (gui.Button(start, "START", style)) PressStart();
 
-    const engine::ScreenRect quit{w2 + 50.0f, h2 + 60.0f, 150.0f, 70.0f};
+    const engine::ScreenRect quit = place(50.0f, 60.0f, 150.0f, 70.0f);
     gui.DrawTexture(quit, blacks);
     if (gui.Button(quit, "QUIT", style)) PressQuit();
 
     // The keys that stand for the two buttons, small, in the button's lower edge.
     engine::GuiStyle hint = style;
     hint.alignment = engine::TextAnchor::MiddleCenter;
-    hint.fontSize = 15;
+    hint.fontSize = pixels(15.0f);
     hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
-    gui.Label({start.x, start.y + start.height - 18.0f, start.width, 16.0f},
-              pauseflag != 0 ? "Enter / P" : "Enter", hint);
-    gui.Label({quit.x, quit.y + quit.height - 18.0f, quit.width, 16.0f}, "Esc", hint);
+    const auto hintRect = [&](const engine::ScreenRect& button) {
+        return engine::ScreenRect{button.x, button.yMax() - s * 21.0f, button.width, s * 16.0f};
+    };
+    gui.Label(hintRect(start), pauseflag != 0 ? "Enter / P" : "Enter", hint);
+    gui.Label(hintRect(quit), "Esc", hint);
 }
 
 // Only a match in play pauses: at full time there is nothing to pause, and pausing there would

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "engine/backend/sdl_gles/shaders.hpp"
-#include "engine/backend/sdl_gles/text_layout.hpp"
 #include "engine/gui/draw_list.hpp"
 #include "engine/resources/resources.hpp"
 
@@ -93,24 +92,32 @@ void GuiPainter::DrawTexture(const DrawCommand& command) {
     AddQuad(command.rect, {0.0f, 0.0f}, {1.0f, 1.0f}, Premultiplied(command.tint));
 }
 
-void GuiPainter::DrawText(const DrawCommand& command) {
-    if (command.text.empty()) return;
-    int size = command.fontSize > 0 ? command.fontSize : 16;
-    FontAtlas* atlas = fonts_.Get(FontFile(command.font), size);
-    if (atlas == nullptr) return;
+LaidOutText LayoutCommandText(FontCache& fonts, const DrawCommand& command) {
+    LaidOutText out;
+    out.size = command.fontSize > 0 ? command.fontSize : 16;
+    out.atlas = fonts.Get(FontFile(command.font), out.size);
+    if (out.atlas == nullptr) return out;
     if (command.shrinkToFit && command.rect.width > 0.0f) {
-        const float width = TextWidth(*atlas, command.text);
+        const float width = TextWidth(*out.atlas, command.text);
         const float room = RoomForText(command.rect);
         if (width > room) {
-            size = std::max(kSmallestFittedSize, static_cast<int>(static_cast<float>(size) * room / width));
-            atlas = fonts_.Get(FontFile(command.font), size);
-            if (atlas == nullptr) return;
+            out.size =
+                std::max(kSmallestFittedSize, static_cast<int>(static_cast<float>(out.size) * room / width));
+            out.atlas = fonts.Get(FontFile(command.font), out.size);
+            if (out.atlas == nullptr) return out;
         }
     }
-    const std::vector<GlyphQuad> quads = LayoutText(*atlas, command.text, command.rect, command.alignment);
-    Use(atlas->texture(), true);
+    out.quads = LayoutText(*out.atlas, command.text, command.rect, command.alignment);
+    return out;
+}
+
+void GuiPainter::DrawText(const DrawCommand& command) {
+    if (command.text.empty()) return;
+    const LaidOutText text = LayoutCommandText(fonts_, command);
+    if (text.atlas == nullptr) return;
+    Use(text.atlas->texture(), true);
     const Vec4 color = Premultiplied(command.textColor * command.tint);
-    for (const GlyphQuad& q : quads) AddQuad(q.rect, q.uv0, q.uv1, color);
+    for (const GlyphQuad& q : text.quads) AddQuad(q.rect, q.uv0, q.uv1, color);
 }
 
 void GuiPainter::Use(GLuint texture, bool mask) {

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl_gles/font_atlas.hpp"
 #include "engine/backend/sdl_gles/gl_program.hpp"
+#include "engine/backend/sdl_gles/text_layout.hpp"
 #include "engine/backend/sdl_gles/texture_cache.hpp"
 #include "engine/backend/sdl_gles/window.hpp"
 #include "engine/core/math.hpp"
@@ -21,6 +22,15 @@ struct ScreenRect;
 
 // The font file for a draw command's font (null: the default).
 std::string FontFile(const Font* font);
+
+// A text command's glyphs as they are drawn: at its font size, or, with shrinkToFit, at the size
+// at which it fits its rect. No atlas when the font cannot be read.
+struct LaidOutText {
+    FontAtlas* atlas = nullptr;
+    int size = 0;  // pixels
+    std::vector<GlyphQuad> quads;
+};
+LaidOutText LayoutCommandText(FontCache& fonts, const DrawCommand& command);
 
 class GuiPainter {
 public:

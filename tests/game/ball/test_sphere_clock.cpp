@@ -43,14 +43,19 @@ TEST_F(ClockTest, BarShowsTimeAndScoreAtTheTopCentre) {
     Frames(1);
     const engine::DrawCommand* text = world.gui().drawList().FindText("05:00 / 2:1");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->fontSize, 40);
+    // The text scales with the bar, shrinks to fit, and keeps off the bar's rounded ends.
+    EXPECT_EQ(text->fontSize, 60);
+    EXPECT_TRUE(text->shrinkToFit);
     EXPECT_EQ(text->alignment, engine::TextAnchor::MiddleCenter);
     const engine::ScreenRect expected{640.0f - 1.5f * 180.0f * 0.8f, 1.5f * 20.0f * 0.8f,
                                       1.5f * 360.0f * 0.8f, 1.5f * 50.0f * 0.8f};
-    EXPECT_EQ(text->rect, expected);
     const engine::DrawCommand* bar = world.gui().drawList().FindTexture(ball->score);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->rect, expected);
+    EXPECT_FLOAT_EQ(text->rect.x, expected.x + expected.height / 2);
+    EXPECT_FLOAT_EQ(text->rect.xMax(), expected.xMax() - expected.height / 2);
+    EXPECT_FLOAT_EQ(text->rect.y, expected.y);
+    EXPECT_FLOAT_EQ(text->rect.height, expected.height);
 }
 
 TEST_F(ClockTest, OneClockSecondEverySixtyOnePasses) {

@@ -96,7 +96,7 @@ TEST_P(ResultTitleTest, ShowsTheOutcomeAndTheScore) {
     }
     const engine::DrawCommand* local = Text(std::to_string(c.local).c_str());
     ASSERT_NE(local, nullptr);
-    EXPECT_EQ(local->rect, (engine::ScreenRect{400 - 150, 300, 40, 40}));
+    EXPECT_EQ(local->rect, (engine::ScreenRect{400 - 150 - 20, 300, 40, 40}));
     EXPECT_EQ(local->fontSize, 40);
     ASSERT_NE(Text(std::to_string(c.visiting).c_str()), nullptr);
     EXPECT_NE(Text("LOCAL"), nullptr);
@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultTitleTest,
                                            TitleCase{"Paused", 1, 2, 1, "PAUSE"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MatchHudTest, LayoutScalesThePanelAndIconButNotTheTexts) {
+// Everything on the result screen scales with the screen, as laid out for 600 pixels, so that
+// the texts keep inside the panel on a small window and stay readable on a large one.
+TEST_F(MatchHudTest, LayoutScalesThePanelWithItsTextsAndButtons) {
     Camera_Script::scals = 2.0f;
     Goal_Script::statefalg = 150;
     Frame();
@@ -126,8 +128,15 @@ TEST_F(MatchHudTest, LayoutScalesThePanelAndIconButNotTheTexts) {
     EXPECT_FLOAT_EQ(cup->rect.width, 2 * 100 * 0.8f);
     EXPECT_FLOAT_EQ(cup->rect.x + cup->rect.width / 2, panel->rect.x);
     EXPECT_FLOAT_EQ(cup->rect.y + cup->rect.height / 2, panel->rect.y);
-    EXPECT_EQ(Text("START")->rect, (engine::ScreenRect{200, 360, 150, 70}));
-    EXPECT_EQ(Text("QUIT")->rect, (engine::ScreenRect{450, 360, 150, 70}));
+    EXPECT_EQ(Text("START")->rect,
+              (engine::ScreenRect{400 - 2 * 200.0f, 300 + 2 * 60.0f, 2 * 150.0f, 2 * 70.0f}));
+    EXPECT_EQ(Text("QUIT")->rect,
+              (engine::ScreenRect{400 + 2 * 50.0f, 300 + 2 * 60.0f, 2 * 150.0f, 2 * 70.0f}));
+    EXPECT_EQ(Text("VISITING")->rect,
+              (engine::ScreenRect{400 + 2 * 130.0f, 300 - 2 * 60.0f, 2 * 40.0f, 2 * 40.0f}));
+    EXPECT_EQ(Text("TIE")->fontSize, 2 * 60);
+    EXPECT_EQ(Text("VISITING")->fontSize, 2 * 40);
+    EXPECT_EQ(Text("Esc")->fontSize, 2 * 15);
     // The icon shows while the match is in play.
     Goal_Script::statefalg = 0;
     Frame();
