@@ -1,6 +1,8 @@
 // What the player touches and reads: the on-screen joystick at the bottom left, the pass and shoot
 // buttons at the bottom right, the two score labels, and the object the host sends gold to (made
 // by whichever scene comes first).
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/host_receiver.hpp"
@@ -32,17 +34,27 @@ constexpr float kPauseIconEdge = 20.0f;
 constexpr float kPauseIconSize = 64.0f;
 constexpr float kPauseIconHeightShare = kPauseIconSize / 600.0f;
 constexpr float kAwayScoreGap = 12.0f;
+constexpr int kScoreFontSize = 44;  // on a 720-pixel screen and smaller
 // Room kept between the minimap and the controls beside it.
 constexpr float kMapMargin = 12.0f;
 
-// Keeps the away score left of the pause icon, which grows with the screen: set before each
-// frame's GUI passes, from the screen's height itself so it needs no other component first.
-class AwayScoreBesidePauseIcon final : public engine::Component {
+// The score labels grow with a screen taller than the 720 pixels they were drawn for, to stay
+// readable on a phone's, and the away one keeps left of the pause icon, which grows with the
+// screen too: set before each frame's GUI passes, from the screen's height itself so it needs no
+// other component first.
+class ScoreLabelsFollowScreen final : public engine::Component {
 public:
-    engine::Ref<engine::GuiText> label;
+    engine::Ref<engine::GuiText> home;
+    engine::Ref<engine::GuiText> away;
     void LateUpdate() override {
-        const float icon = kPauseIconHeightShare * static_cast<float>(world().screen().height);
-        if (label) label->pixelOffset.x = -(kPauseIconEdge + icon + kAwayScoreGap);
+        const float height = static_cast<float>(world().screen().height);
+        const int size =
+            std::max(kScoreFontSize, static_cast<int>(std::lround(kScoreFontSize * height / 720.0f)));
+        for (engine::GuiText* label : {home.get(), away.get()}) {
+            if (label) label->fontSize = size;
+        }
+        const float icon = kPauseIconHeightShare * height;
+        if (away) away->pixelOffset.x = -(kPauseIconEdge + icon + kAwayScoreGap);
     }
 };
 
@@ -90,7 +102,7 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
     auto& label = o.AddComponent<engine::GuiText>();
     label.text = "0";
     label.font = core.font;
-    label.fontSize = 44;
+    label.fontSize = kScoreFontSize;
     label.anchor = anchor;
     label.pixelOffset = {offset.x, offset.y};
     label.color = {1.0f, 1.0f, 1.0f, 0.92f};
@@ -109,12 +121,15 @@ void BuildControls(engine::World& world, const MatchCore& core) {
     auto* camera = core.camera->GetComponent<touchline::Camera_Script>();
     camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
     camera->mapClearRight = -kPassButton.x + kMapMargin;
-    core.referee->scorer_local =
-        &ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
+    engine::GuiText& home =
+        ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
     engine::GuiText& away =
         ScoreLabel(world, core, "Score Away", 1.0f, engine::TextAnchor::UpperRight, {0, -16, 0});
+    core.referee->scorer_local = &home;
     core.referee->scorer_visiting = &away;
-    away.gameObject().AddComponent<AwayScoreBesidePauseIcon>().label = &away;
+    auto& follow = away.gameObject().AddComponent<ScoreLabelsFollowScreen>();
+    follow.home = &home;
+    follow.away = &away;
     EnsureHostReceiver(world);
 }
 

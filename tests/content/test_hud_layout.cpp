@@ -1,6 +1,7 @@
 // The match screen's layout on the window sizes players have, from a small laptop to a phone
 // held sideways: nothing the player needs covers anything else or falls off the screen, and a
 // change of size is taken on the very frame it happens.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,6 +87,9 @@ TEST_F(HudLayoutTest, FitsEveryWindowFromTheFirstFrameOfTheChange) {
         const engine::DrawCommand* away = Score(true);
         ASSERT_NE(home, nullptr);
         ASSERT_NE(away, nullptr);
+        // Readable on a phone's screen: the scores grow with a tall one.
+        EXPECT_GE(home->fontSize, 44.0f * std::max(1.0f, size.height / 720.0f) - 1.0f);
+        EXPECT_EQ(away->fontSize, home->fontSize);
         for (const ScreenRect& score : {ScoreBox(*home), ScoreBox(*away)}) {
             EXPECT_TRUE(Inside(score, size));
             EXPECT_FALSE(Overlap(score, bar));
