@@ -96,7 +96,6 @@ private:
     void GuardGround();
     void SampleControls();
     void CarryBall(engine::GameObject& carrier);
-    void LeaveMatch();
     // The player of `team` nearest to the ball, skipping unselectable ones; a tie keeps the
     // earlier one. With `resetToAutomatic`, every selectable one is put into MOVE_AUTOMATIC on the way.
     engine::GameObject* NearestSelectable(const std::vector<ObjectRef>& team, float startDistance,

@@ -28,6 +28,10 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     static constexpr int kTeamPrice = 200;
+    // The first back press on the match-up page says this, for this long; a second one within
+    // that time quits.
+    static constexpr const char* kQuitNotice = "Press back again to quit";
+    static constexpr double kQuitAskSeconds = 2.0;
 
     int pagea = 0;                      // home row: 0 the four teams, 1 the placeholders
     int pageb = 0;                      // opponent row, the same
@@ -138,6 +142,15 @@ public:
 private:
     // One GUI pass (menu_pass.cpp).
     void BackKey();
+    // Closes the no-gold dialog, the options panel or the instructions, the first of them that is
+    // open; false when none is.
+    bool CloseOverlay();
+    // Quits when the player was asked in the last two seconds, else asks.
+    void AskOrQuit();
+    bool QuitAsked() const;
+    // The instructions' close button, and the presses beside the card that close it too.
+    void DrawInstructionsButtons(const Styles& styles, const menu_layout::MenuRects& r);
+    void DrawQuitNotice(const Styles& styles, const menu_layout::MenuRects& r);
     void DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r);
     void PressForward();
     void PressBack();
@@ -171,6 +184,7 @@ private:
     bool layoutPass() const;
 
     MenuFocus focus_;
+    double quitAskedAt_ = -1.0;  // world time of the back press that asked, or -1
 };
 
 }  // namespace touchline

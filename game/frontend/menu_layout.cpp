@@ -1,6 +1,7 @@
 #include "game/frontend/menu_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace touchline::menu_layout {
 
@@ -30,6 +31,15 @@ ScreenRect InstructionsPicture(Screen m, Size shuoming) {
 
 ScreenRect InfoButton(Screen m) {
     return {static_cast<float>(m.W) - 10.0f - 40.0f * m.s, 10.0f, 40.0f * m.s, 40.0f * m.s};
+}
+
+int IconFontSize(Screen m) { return static_cast<int>(std::lround(26.0f * m.s)); }
+
+ScreenRect InstructionsClose(Screen m, Size shuoming) {
+    const ScreenRect card = InstructionsPicture(m, shuoming);
+    const float side = 40.0f * m.s;
+    const float inset = 14.0f * m.s;
+    return {card.xMax() - side - inset, card.y + inset, side, side};
 }
 
 ScreenRect ForwardButton(Screen m, Size options) {
@@ -124,6 +134,14 @@ ScreenRect DialogBack(Screen m) { return {m.halfW() - 230.0f, m.halfH() + 60.0f,
 
 ScreenRect DialogGetGolds(Screen m) { return {m.halfW() + 50.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
 
+ScreenRect QuitNotice(Screen m) {
+    const float w = 360.0f * m.s;
+    const float h = 44.0f * m.s;
+    return {m.halfW() - w / 2.0f, static_cast<float>(m.H) - h - 28.0f * m.s, w, h};
+}
+
+int NoticeFontSize(Screen m) { return static_cast<int>(std::lround(22.0f * m.s)); }
+
 float LoadingBarLocalY(Screen m) { return 60.0f - m.halfH(); }
 
 MenuRects Compute(Screen m, const Art& art) {
@@ -131,6 +149,7 @@ MenuRects Compute(Screen m, const Art& art) {
     r.full = FullScreen(m);
     r.gold = GoldCounter(m, art.golden);
     r.instructions = InstructionsPicture(m, art.shuoming);
+    r.instructionsClose = InstructionsClose(m, art.shuoming);
     r.info = InfoButton(m);
     r.forward = ForwardButton(m, art.OPTIONS);
     r.back = BackIcon(m, art.backs);
@@ -152,6 +171,7 @@ MenuRects Compute(Screen m, const Art& art) {
     r.noGoldLine = NoGoldLine(m);
     r.dialogBack = DialogBack(m);
     r.dialogGetGolds = DialogGetGolds(m);
+    r.quitNotice = QuitNotice(m);
     return r;
 }
 

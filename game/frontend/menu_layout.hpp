@@ -39,6 +39,10 @@ ScreenRect FullScreen(Screen m);
 ScreenRect GoldCounter(Screen m, Size golden);
 ScreenRect InstructionsPicture(Screen m, Size shuoming);
 ScreenRect InfoButton(Screen m);
+// The text size of the one-letter icons ("i", the instructions' "X"), which fits their round button.
+int IconFontSize(Screen m);
+// The instructions' close button, in the card's top-right corner.
+ScreenRect InstructionsClose(Screen m, Size shuoming);
 ScreenRect ForwardButton(Screen m, Size options);
 ScreenRect BackIcon(Screen m, Size backs);
 ScreenRect OptionsIcon(Screen m, Size options);
@@ -64,6 +68,11 @@ ScreenRect NoGoldLine(Screen m);
 ScreenRect DialogBack(Screen m);
 ScreenRect DialogGetGolds(Screen m);
 
+// --- the notice of the first back press on the match-up page, low in the middle, and the size of
+// its text ---
+ScreenRect QuitNotice(Screen m);
+int NoticeFontSize(Screen m);
+
 // --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
 float LoadingBarLocalY(Screen m);
 
@@ -78,7 +87,7 @@ struct Art {
 
 // Every rect of the menu at once, for a screen and its pictures.
 struct MenuRects {
-    ScreenRect full, gold, instructions, info, forward, back, optionsIcon, optionsButton;
+    ScreenRect full, gold, instructions, instructionsClose, info, forward, back, optionsIcon, optionsButton;
     ScreenRect formationPanel;
     std::array<ScreenRect, kFormations> formations;
     std::array<ScreenRect, 2> rowPanels;
@@ -86,6 +95,7 @@ struct MenuRects {
     std::array<std::array<ScreenRect, kSlots>, 2> tiles;  // [row][slot - 1]
     std::array<ScreenRect, 2> leftArrows, rightArrows;    // [row]
     ScreenRect dialogPanel, noGoldLine, dialogBack, dialogGetGolds;
+    ScreenRect quitNotice;
 };
 MenuRects Compute(Screen m, const Art& art);
 

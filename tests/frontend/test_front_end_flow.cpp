@@ -66,8 +66,9 @@ TEST_F(FrontEndFlow, BuyStartPlayLeaveAndFindEverythingKeptInTheNextRun) {
         }
         ASSERT_EQ(game.activeScene(), content::kMatchScene);
         EXPECT_GE(frames, 98);
-        game.Frames(60);  // a second of the match
-        game.PressKey(engine::KeyCode::Escape);
+        game.Frames(60);                         // a second of the match
+        game.PressKey(engine::KeyCode::Escape);  // the pause screen
+        game.PressKey(engine::KeyCode::Escape);  // leaves the match
         game.Frames(1);
         ASSERT_EQ(game.activeScene(), content::kFrontEndScene);
         EXPECT_EQ(Menu::flag, 1);

@@ -107,7 +107,8 @@ TEST_F(MenuLoading, BackingOutToTheMatchUpDoesNotStopTheLoad) {
     EXPECT_EQ(ctx.hostCalls("callAD"), 1);
 }
 
-// Leaving the match, by the back key or by QUIT on the result screen, as the match does it.
+// Leaving the match, by the back key twice (a pause, then the way out) or by QUIT on the result screen, as
+// the match does it.
 TEST_F(MenuLoading, AfterAMatchTheMenuOpensOnTheFormationPageWithStartAndFormationZero) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "QUIT" : "back key");
@@ -125,7 +126,8 @@ TEST_F(MenuLoading, AfterAMatchTheMenuOpensOnTheFormationPageWithStartAndFormati
             const float w2 = 1280 / 2, h2 = 720 / 2;
             ctx.Click({w2 + 50.0f, h2 + 60.0f, 150.0f, 70.0f});
         } else {
-            ctx.PressKey(engine::KeyCode::Escape);
+            ctx.PressKey(engine::KeyCode::Escape);  // pauses
+            ctx.PressKey(engine::KeyCode::Escape);  // and leaves
         }
         ctx.Frames(1);
         ASSERT_EQ(ctx.activeScene(), content::kFrontEndScene);

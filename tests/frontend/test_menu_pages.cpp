@@ -28,7 +28,9 @@ TEST_P(MenuNavigation, StepsAsThePageTableSays) {
     const NavigationCase& c = GetParam();
     MenuTestContext ctx;
     Menu::flag = c.from;
-    ctx.menu()->show_instruct = 1;
+    // The back key and icon close the instructions before they step back (a test of its own).
+    const bool backs = c.action == Action::BackKey || c.action == Action::BackIcon;
+    ctx.menu()->show_instruct = backs ? 0 : 1;
     ctx.Frames(1);
     const menu_layout::MenuRects r = ctx.rects();
     switch (c.action) {
@@ -40,7 +42,7 @@ TEST_P(MenuNavigation, StepsAsThePageTableSays) {
     EXPECT_EQ(Menu::flag, c.to);
     EXPECT_EQ(ctx.world().quitRequested(), c.quits);
     EXPECT_EQ(ctx.clicks(), c.clicks);
-    if (c.action != Action::BackKey) {
+    if (!backs) {
         EXPECT_EQ(ctx.menu()->show_instruct, 0) << "every press closes the instructions";
     }
 }
@@ -53,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"TitleForwardOnlyClicks", -1, Action::Forward, -1, false, 1},
         NavigationCase{"TitleTapOpensTheMatchUp", -1, Action::TapTitle, 0, false, 1},
         NavigationCase{"MatchUpNextOpensTheFormations", 0, Action::Forward, 1, false, 1},
-        NavigationCase{"MatchUpBackKeyQuits", 0, Action::BackKey, 0, true, 0},
-        NavigationCase{"MatchUpBackIconQuits", 0, Action::BackIcon, 0, true, 1},
+        NavigationCase{"MatchUpBackKeyAsksFirst", 0, Action::BackKey, 0, false, 0},
+        NavigationCase{"MatchUpBackIconAsksFirst", 0, Action::BackIcon, 0, false, 1},
         NavigationCase{"FormationBackKeyReturnsToTheMatchUp", 1, Action::BackKey, 0, false, 0},
         NavigationCase{"FormationBackIconReturnsToTheMatchUp", 1, Action::BackIcon, 0, false, 1},
         NavigationCase{"StartingBackKeyReturnsToTheFormations", 2, Action::BackKey, 1, false, 0},
@@ -132,47 +134,39 @@ TEST(MenuPages, InstructionsAskedForUnderTheOptionsPanelShowOnceItCloses) {
     EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 1);
 }
 
-TEST(MenuPages, TheBackIconOverTheMatchUpsInstructionsClosesThemAndQuits) {
+TEST(MenuPages, TheBackIconOverTheInstructionsClosesThemOnly) {
     MenuTestContext ctx;
     Menu::flag = 0;
     ctx.Frames(1);
     ctx.Click(ctx.rects().info);
     ctx.Click(ctx.rects().back);
     EXPECT_EQ(ctx.menu()->show_instruct, 0);
-    EXPECT_TRUE(ctx.world().quitRequested());
+    EXPECT_EQ(Menu::flag, 0);
+    EXPECT_FALSE(ctx.ShowsText(Menu::kQuitNotice));
 }
 
-// The back key steps back a level and, as the back icon does, takes the instructions or the
-// options panel away, so the page it lands on is the one the player sees.
-TEST(MenuPages, TheBackKeyClosesTheInstructionsAndTheOptionsPanelAsItStepsBack) {
-    enum class Overlay { Instructions, OptionsPanel };
-    for (const Overlay overlay : {Overlay::Instructions, Overlay::OptionsPanel}) {
-        SCOPED_TRACE(overlay == Overlay::Instructions ? "instructions" : "options panel");
+// The instructions close with their own button or a press beside the card; a press on the card
+// leaves them up.
+TEST(MenuPages, TheInstructionsCloseWithTheirButtonOrAPressBesideThem) {
+    enum class Press { CloseButton, OnTheCard, BesideTheCard };
+    for (const Press press : {Press::CloseButton, Press::OnTheCard, Press::BesideTheCard}) {
+        SCOPED_TRACE(static_cast<int>(press));
         MenuTestContext ctx;
         Menu::flag = 1;
         ctx.Frames(1);
-        Menu& menu = *ctx.menu();
-        ctx.Click(overlay == Overlay::Instructions ? ctx.rects().info : ctx.rects().optionsButton);
-        ASSERT_EQ(menu.show_instruct + menu.showset, 1);
-        ctx.PressKey(KeyCode::Escape);
-        EXPECT_EQ(Menu::flag, 0);
-        EXPECT_EQ(menu.show_instruct, 0);
-        EXPECT_EQ(menu.showset, 0);
-        EXPECT_FALSE(menu.Imageset->activeSelf()) << "the panel's picture is hidden";
-        EXPECT_EQ(ctx.DrawsAt("Aurstralia", ctx.rects().tiles[0][0]), 1) << "the match-up page shows";
-        EXPECT_FALSE(ctx.world().quitRequested());
+        const menu_layout::MenuRects r = ctx.rects();
+        ctx.Click(r.info);
+        ASSERT_EQ(ctx.menu()->show_instruct, 1);
+        EXPECT_EQ(ctx.DrawsAt("joystick_base", r.instructionsClose), 1);
+        const engine::ScreenRect beside{r.instructions.x / 2.0f, r.full.height / 2.0f, 1.0f, 1.0f};
+        const engine::ScreenRect where = press == Press::CloseButton ? r.instructionsClose
+                                         : press == Press::OnTheCard ? r.instructions
+                                                                     : beside;
+        ctx.Click(where);
+        EXPECT_EQ(ctx.menu()->show_instruct, press == Press::OnTheCard ? 1 : 0);
+        EXPECT_EQ(Menu::flag, 1) << "the page under them stays";
+        EXPECT_EQ(Menu::positon, 0) << "the press reaches no formation tile";
     }
-}
-
-TEST(MenuPages, TheBackKeyWorksWhileTheNoGoldDialogShows) {
-    MenuTestContext ctx;
-    Menu::flag = 1;
-    Menu::showmessage = 1;
-    ctx.PressKey(KeyCode::Escape);
-    EXPECT_EQ(Menu::flag, 0);
-    EXPECT_FALSE(ctx.world().quitRequested());
-    ctx.PressKey(KeyCode::Escape);
-    EXPECT_TRUE(ctx.world().quitRequested());
 }
 
 TEST(MenuPages, EachFormationTileChoosesItsFormationAndCarriesTheFrame) {
