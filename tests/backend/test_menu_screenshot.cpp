@@ -1,6 +1,6 @@
-// The front end rendered offscreen at a desktop's 1280x720 and a phone's 2400x1080: each page and
-// overlay, checked where a player looks first. Set TOUCHLINE_KEEP_PICTURES to a folder to keep
-// the frames (menu_<view>_<width>x<height>.png).
+// The front end rendered offscreen at a small 800x480, a desktop's 1280x720 and a phone's 2400x1080: each
+// page and overlay, checked where a player looks first. Set TOUCHLINE_KEEP_PICTURES to a folder to keep the
+// frames (menu_<view>_<width>x<height>.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +95,15 @@ const View kViews[] = {
          // NO MORE GOLDENS! in red on the light panel.
          return Share(image, r.noGoldLine, Red) > 0.03f;
      }},
+    {"quit_notice",
+     [](MenuTestContext& ctx, Menu&) {
+         Menu::flag = 0;
+         ctx.Frames(1);
+         ctx.PressKey(engine::KeyCode::Escape);
+     },
+     [](const engine::RgbaImage& image, const menu_layout::MenuRects& r) {
+         return Share(image, r.quitNotice, Bright) > 0.03f;
+     }},
     {"loading", [](MenuTestContext&, Menu& m) { Menu::flag = 2, m.progr = 60; },
      [](const engine::RgbaImage& image, const menu_layout::MenuRects& r) {
          // The bar's fill, teal, 60 pixels above the bottom edge, reaching past the middle.
@@ -144,7 +153,7 @@ TEST_P(MenuScreenshot, EveryPageAndOverlayReadsAsItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenshot,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}),
+                         ::testing::Values(std::pair{800, 480}, std::pair{1280, 720}, std::pair{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);
