@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/option_checks.hpp"
+#include "game/common/teams.hpp"
 
 namespace touchline::app {
 
@@ -86,11 +87,11 @@ bool MatchOption(Args& args, std::string_view opt, sim::MatchSetup& m, std::stri
         return true;
     }
     if (opt == "--home") {
-        NumberOption(args, opt, m.home, error, 0, 3);
+        NumberOption(args, opt, m.home, error, 0, touchline::teams::kPerRow - 1);
         return true;
     }
     if (opt == "--away") {
-        NumberOption(args, opt, m.away, error, 0, 3);
+        NumberOption(args, opt, m.away, error, 0, touchline::teams::kPerRow - 1);
         return true;
     }
     return false;

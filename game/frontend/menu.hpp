@@ -11,12 +11,15 @@
 //
 // Every action acts in the layout pass, which is the one that sees this frame's clicks and keys;
 // the repaint pass draws the state that the layout pass left.
+#include <array>
+
 #include "engine/audio/audio.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/gui/retained.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/routines.hpp"
+#include "game/common/teams.hpp"
 #include "game/frontend/menu_focus.hpp"
 #include "game/frontend/menu_layout.hpp"
 
@@ -27,7 +30,6 @@ public:
     using Texture = const engine::Texture*;
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    static constexpr int kTeamPrice = 200;
     // The first back press on the match-up page says this, for this long; a second one within
     // that time quits.
     static constexpr const char* kQuitNotice = "Press back again to quit";
@@ -36,12 +38,8 @@ public:
     int pagea = 0;                      // home row: 0 the four teams, 1 the placeholders
     int pageb = 0;                      // opponent row, the same
     static inline int showmessage = 0;  // 1 while the no-gold dialog is open
-    int Argentina_lock = 0;             // ownership flags: 1 when owned, whatever the names say
-    int England_lock = 0;
-    int Mexico_lock = 0;
-    int Spain_lock = 0;
-    int baxi = 0;   // Brazil
-    int faguo = 0;  // France
+    // What the store holds under each side's ownership key, [row][index] as in the teams table.
+    std::array<std::array<int, teams::kPerRow>, 2> ownership{};
     int show_instruct = 0;
     engine::Ref<engine::AudioSource> _audioSource;  // plays the click
     Texture next = nullptr;
@@ -51,31 +49,18 @@ public:
     static inline int country = 0;        // home team, 0 to 3
     static inline int visit = 0;          // opponent, 0 to 3
     int pressonce = 0;                    // 1 once this menu has started loading the match
-    Texture Brizal = nullptr;
-    Texture Aurstralia = nullptr;
-    Texture Argentina = nullptr;
-    Texture England = nullptr;
     Texture vs = nullptr;
     Texture buttos = nullptr;
     Texture di = nullptr;
     Texture golden = nullptr;
     Texture locks = nullptr;
-    Texture Peru = nullptr;
-    Texture Poland = nullptr;
-    Texture Portugal = nullptr;
-    Texture Sweden = nullptr;
-    Texture France = nullptr;
-    Texture Germany = nullptr;
-    Texture Mexico = nullptr;
-    Texture Spain = nullptr;
+    // The sides' flags, and the dimmed ones of each row's second page, [row][index].
+    std::array<std::array<Texture, teams::kPerRow>, 2> flags{};
+    std::array<std::array<Texture, teams::kPerRow>, 2> placeholders{};
     Texture bakl = nullptr;
     Texture freshd = nullptr;  // holds "red": the frame of the home row and of the formations
     Texture red = nullptr;     // holds "freshd": the frame of the opponent row
-    Texture Iceland = nullptr;
-    Texture Korea = nullptr;
-    Texture Russia = nullptr;
-    Texture Serbia = nullptr;
-    int showset = 0;  // 1 while the options panel is shown
+    int showset = 0;           // 1 while the options panel is shown
     int soundon = 1;
     static inline int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
     engine::Ref<engine::UiButton> bt;     // the options panel's close button
@@ -184,7 +169,9 @@ private:
     bool layoutPass() const;
 
     MenuFocus focus_;
-    double quitAskedAt_ = -1.0;  // world time of the back press that asked, or -1
+    double quitAskedAt_ = -1.0;
+    const teams::Team* wanted_ =
+        nullptr;  // the side the no-gold dialog is about  // world time of the back press that asked, or -1
 };
 
 }  // namespace touchline

@@ -9,6 +9,7 @@
 
 #include "engine/gui/gui_style.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/common/teams.hpp"
 
 namespace touchline::menu_layout {
 
@@ -30,9 +31,11 @@ struct Size {
 Size SizeOf(const engine::Texture* texture);
 
 // The two rows of the match-up page.
-enum Row : int { kHomeRow = 0, kOpponentRow = 1 };
-inline constexpr int kSlots = 4;       // tiles in a row
-inline constexpr int kFormations = 8;  // tiles on the formation page
+using teams::kHomeRow;
+using teams::kOpponentRow;
+using teams::Row;
+inline constexpr int kSlots = teams::kPerRow;  // tiles in a row
+inline constexpr int kFormations = 8;          // tiles on the formation page
 
 // --- top bar, overlays, title ---
 ScreenRect FullScreen(Screen m);

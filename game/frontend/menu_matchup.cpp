@@ -40,18 +40,13 @@ void Menu::DrawSlot(const Styles& styles, const menu_layout::MenuRects& r, Row r
     const int index = slot - 1;
     const bool secondPage = (home ? pagea : pageb) == 1;
     const engine::ScreenRect& rect = r.tiles[row][index];
-    const Texture flags[2][menu_layout::kSlots] = {{Aurstralia, Brizal, Argentina, England},
-                                                   {Germany, France, Mexico, Spain}};
-    // The opponent row's second page starts with Korea, then Iceland.
-    const Texture placeholders[2][menu_layout::kSlots] = {{Peru, Poland, Portugal, Sweden},
-                                                          {Korea, Iceland, Russia, Serbia}};
     const bool owned = Owned(row, index);
 
     if (secondPage) {
-        gui.DrawTexture(rect, placeholders[row][index]);
+        gui.DrawTexture(rect, placeholders[row][static_cast<std::size_t>(index)]);
         gui.DrawTexture(rect, di);
     } else {
-        gui.DrawTexture(rect, flags[row][index]);
+        gui.DrawTexture(rect, flags[row][static_cast<std::size_t>(index)]);
         if (slot == 2 && !owned) gui.DrawTexture(rect, di);
     }
     if (slot >= 3 && !owned) gui.DrawTexture(rect, di);

@@ -1,6 +1,4 @@
 // Buying a team with gold, and the dialog that offers a rewarded advert when the gold is short.
-#include <utility>
-
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
@@ -11,41 +9,28 @@
 namespace touchline {
 
 bool Menu::Owned(menu_layout::Row row, int index) const {
-    if (index == 0) return true;
-    const bool home = row == menu_layout::kHomeRow;
-    switch (index) {
-        case 1: return (home ? baxi : faguo) == 1;
-        case 2: return (home ? Argentina_lock : Mexico_lock) != 0;
-        default: return (home ? England_lock : Spain_lock) != 0;
-    }
+    const teams::Team* team = teams::Find(row, index);
+    return team != nullptr && teams::Owned(*team, ownership[row][static_cast<std::size_t>(index)]);
 }
 
 bool Menu::BuyOrSelect(menu_layout::Row row, int index) {
-    const bool home = row == menu_layout::kHomeRow;
-    int& chosen = home ? country : visit;
+    int& chosen = row == menu_layout::kHomeRow ? country : visit;
     if (Owned(row, index)) {
         chosen = index;
         return true;
     }
-    if (InGameState_Script::golden >= kTeamPrice) {
-        const std::pair<int*, const char*> homeSides[] = {{nullptr, nullptr},
-                                                          {&baxi, "baxi"},
-                                                          {&Argentina_lock, "Argentina_lock"},
-                                                          {&England_lock, "England_lock"}};
-        const std::pair<int*, const char*> awaySides[] = {{nullptr, nullptr},
-                                                          {&faguo, "faguo"},
-                                                          {&Mexico_lock, "Mexico_lock"},
-                                                          {&Spain_lock, "Spain_lock"}};
-        const auto [field, key] = home ? homeSides[index] : awaySides[index];
-        InGameState_Script::golden -= kTeamPrice;
-        *field = 1;
+    const teams::Team& team = teams::kTeams[row][static_cast<std::size_t>(index)];
+    if (InGameState_Script::golden >= team.price) {
+        InGameState_Script::golden -= team.price;
+        ownership[row][static_cast<std::size_t>(index)] = 1;
         // The gold and the team in one transaction: a crash between two saves would take the
         // player's gold and give no team.
-        world().store().SetInts({{"golden", InGameState_Script::golden}, {key, 1}});
+        world().store().SetInts({{"golden", InGameState_Script::golden}, {team.key, 1}});
         chosen = index;
         return true;
     }
     showmessage = 1;
+    wanted_ = &team;
     return false;
 }
 

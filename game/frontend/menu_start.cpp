@@ -16,16 +16,8 @@ void Menu::Start() {
     const auto load = [&res](const char* path) { return res.Load<engine::Texture>(path); };
     next = load("next");
     front = load("font");
-    Peru = load("Peru");
-    Poland = load("Poland");
-    Portugal = load("Portugal");
-    Sweden = load("Sweden");
     blacks = load("blacks");
     bai = load("baidi");
-    Iceland = load("Iceland");
-    Korea = load("Korea");
-    Russia = load("Russia");
-    Serbia = load("Serbia");
     locks = load("lock");
     golden = load("golden");
     di = load("di");
@@ -35,14 +27,12 @@ void Menu::Start() {
     red = load("freshd");  // crosswise: the opponent row's frame
     bakl = load("bakl");
     freshd = load("red");  // crosswise: the home row's and the formations' frame
-    Brizal = load("Brizal");
-    Aurstralia = load("Aurstralia");
-    Argentina = load("Argentina");
-    England = load("England");
-    France = load("France");
-    Germany = load("Germany");
-    Mexico = load("Mexico");
-    Spain = load("Spain");
+    for (const teams::Row row : {teams::kHomeRow, teams::kOpponentRow}) {
+        for (std::size_t i = 0; i < teams::kPerRow; ++i) {
+            flags[row][i] = load(teams::kTeams[row][i].flag);
+            placeholders[row][i] = load(teams::kTeams[row][i].placeholder);
+        }
+    }
     bg = load("bg");
     ra = load("ra");
     rb = load("rb");
@@ -76,12 +66,12 @@ void Menu::Start() {
     if (timess) timess->SetValue(store.GetFloat("timerate"));
     if (diff_slide) diff_slide->SetValue(store.GetFloat("diff"));
 
-    Argentina_lock = store.GetInt("Argentina_lock");
-    baxi = store.GetInt("baxi");
-    faguo = store.GetInt("faguo");
-    England_lock = store.GetInt("England_lock");
-    Mexico_lock = store.GetInt("Mexico_lock");
-    Spain_lock = store.GetInt("Spain_lock");
+    for (const teams::Row row : {teams::kHomeRow, teams::kOpponentRow}) {
+        for (std::size_t i = 0; i < teams::kPerRow; ++i) {
+            const char* key = teams::kTeams[row][i].key;
+            ownership[row][i] = key != nullptr ? store.GetInt(key) : 0;
+        }
+    }
 
     InGameState_Script::golden = store.GetInt("golden");
 }
@@ -119,8 +109,18 @@ menu_layout::Screen Menu::screen() const {
 
 menu_layout::Art Menu::art() const {
     using menu_layout::SizeOf;
-    return {SizeOf(golden), SizeOf(shuoming), SizeOf(OPTIONS),    SizeOf(backs), SizeOf(ra),   SizeOf(rb),
-            SizeOf(rc),     SizeOf(Brizal),   SizeOf(Aurstralia), SizeOf(front), SizeOf(next), SizeOf(vs)};
+    return {SizeOf(golden),
+            SizeOf(shuoming),
+            SizeOf(OPTIONS),
+            SizeOf(backs),
+            SizeOf(ra),
+            SizeOf(rb),
+            SizeOf(rc),
+            SizeOf(flags[teams::kHomeRow][1]),
+            SizeOf(flags[teams::kHomeRow][0]),
+            SizeOf(front),
+            SizeOf(next),
+            SizeOf(vs)};
 }
 
 menu_layout::MenuRects Menu::rects() const { return menu_layout::Compute(screen(), art()); }

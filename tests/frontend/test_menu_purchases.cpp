@@ -138,7 +138,7 @@ TEST(MenuPurchases, ARewardClosesTheDialogAndRaisesTheCounterButBuysNothing) {
     EXPECT_EQ(InGameState_Script::golden, 250);
     EXPECT_TRUE(ctx.ShowsText("250"));
     EXPECT_EQ(Menu::country, 0) << "the tile must be pressed again";
-    EXPECT_EQ(ctx.menu()->baxi, 0);
+    EXPECT_EQ(ctx.menu()->ownership[kHomeRow][1], 0);
     EXPECT_EQ(ctx.store().GetInt("golden"), 250) << "the reward is saved at once";
 
     ctx.Click(ctx.rects().tiles[kHomeRow][1]);
