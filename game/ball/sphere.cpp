@@ -38,8 +38,10 @@ bool KeepsOwnAction(Player_State::Value s) {
 
 }  // namespace
 
-int Sphere::MatchStartSeconds() {
-    return kBaseMatchSeconds + static_cast<int>(std::trunc(Menu::timerate * kMatchSecondsPerTimerate));
+int Sphere::MatchStartSeconds() { return StartSecondsFor(Menu::timerate); }
+
+int Sphere::StartSecondsFor(float timerate) {
+    return kBaseMatchSeconds + static_cast<int>(std::trunc(timerate * kMatchSecondsPerTimerate));
 }
 
 void Sphere::Start() {

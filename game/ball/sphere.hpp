@@ -89,6 +89,8 @@ public:
 
     // The clock's starting value for the current match-length setting.
     static int MatchStartSeconds();
+    // The same for a match-length setting of `timerate`: the options panel shows it as it moves.
+    static int StartSecondsFor(float timerate);
     // "mm:ss" of a clock value, as the score bar shows it.
     static std::string ClockText(int seconds);
 

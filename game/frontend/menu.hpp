@@ -12,6 +12,7 @@
 // Every action acts in the layout pass, which is the one that sees this frame's clicks and keys;
 // the repaint pass draws the state that the layout pass left.
 #include <array>
+#include <string>
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/component.hpp"
@@ -112,9 +113,19 @@ public:
 
     // Where this menu draws everything on the current screen.
     menu_layout::MenuRects rects() const;
+    // The screen and scale it lays out for.
+    menu_layout::Screen screen() const;
     const MenuFocus& focus() const { return focus_; }
     // Whether the side at `index` of `row` is the player's: bought, or free.
     bool Owned(menu_layout::Row row, int index) const;
+
+    // The options panel's labels with the values their sliders give: the clock a match starts at
+    // ("MATCH LENGTH  06:40") and the difficulty as a share ("DIFFICULTY  30%").
+    static std::string MatchLengthText(float value);
+    static std::string DifficultyText(float value);
+
+    // The no-gold dialog's line: what the side costs and what the player has.
+    static std::string PriceLine(const teams::Team& team, int gold);
 
     // The two text styles, made anew each pass: centred, no background, size 60; A red for the
     // no-gold line, B white for every other text and every invisible button.
@@ -159,9 +170,9 @@ private:
                      bool pageDefault = false, bool focusable = true);
     // The retained widgets of the options panel, for the keyboard.
     void OfferOptionsPanel();
+    void ShowOptionValues();
     void DrawFocus(const menu_layout::MenuRects& r);
     void PlayClick();
-    menu_layout::Screen screen() const;
     // The GUI scale for the screen as it is now: a resize or a switch to full screen lays the
     // pages out again on the pass it happens.
     void FollowScreenSize();

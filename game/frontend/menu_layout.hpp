@@ -54,6 +54,9 @@ ScreenRect OptionsButton(Screen m, Size options);  // larger than the icon
 // --- formation page: tile k of 0..7, four to a row; `own` is tile k's own picture ---
 ScreenRect FormationPanel(Screen m, Size ra);
 ScreenRect FormationTile(Screen m, int k, Size ra, Size own);
+// The chosen tile's frame, a little larger than the tile so that its rim leaves the tile's label
+// whole.
+ScreenRect FormationFrame(Screen m, const ScreenRect& tile);
 
 // --- match-up page; slots 1 to 4 from the left ---
 float RowLine(Screen m, Row row);
@@ -61,6 +64,14 @@ Size TeamTileSize(Screen m, Size brizal);
 ScreenRect RowPanel(Screen m, Row row, Size brizal);
 ScreenRect VsEmblem(Screen m, Size vs);
 ScreenRect TeamTile(Screen m, Row row, int slot, Size brizal);
+// The side's name under its flag, and on a locked flag the lock and the price under it.
+ScreenRect TeamName(Screen m, Row row, int slot, Size brizal);
+ScreenRect LockIcon(Screen m, Row row, int slot, Size brizal);
+ScreenRect PriceTag(Screen m, Row row, int slot, Size brizal);
+// The text size of those small labels.
+int LabelFontSize(Screen m);
+// The gold total's text size, which fits its pill.
+int CounterFontSize(Screen m);
 ScreenRect LeftArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front);
 // Both arrows of a row take their top from the left arrow's picture.
 ScreenRect RightArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front, Size next);
@@ -68,6 +79,8 @@ ScreenRect RightArrow(Screen m, Row row, Size aurstralia, Size brizal, Size fron
 // --- no-gold dialog ---
 ScreenRect DialogPanel(Screen m);
 ScreenRect NoGoldLine(Screen m);
+// What the side costs and what the player has, under the line.
+ScreenRect DialogPriceLine(Screen m);
 ScreenRect DialogBack(Screen m);
 ScreenRect DialogGetGolds(Screen m);
 
@@ -96,8 +109,9 @@ struct MenuRects {
     std::array<ScreenRect, 2> rowPanels;
     ScreenRect vs;
     std::array<std::array<ScreenRect, kSlots>, 2> tiles;  // [row][slot - 1]
-    std::array<ScreenRect, 2> leftArrows, rightArrows;    // [row]
-    ScreenRect dialogPanel, noGoldLine, dialogBack, dialogGetGolds;
+    std::array<std::array<ScreenRect, kSlots>, 2> names, locks, prices;
+    std::array<ScreenRect, 2> leftArrows, rightArrows;  // [row]
+    ScreenRect dialogPanel, noGoldLine, dialogPriceLine, dialogBack, dialogGetGolds;
     ScreenRect quitNotice;
 };
 MenuRects Compute(Screen m, const Art& art);

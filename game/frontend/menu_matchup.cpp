@@ -1,5 +1,8 @@
-// The match-up page: the home row over the opponent row, four flags each with a second page of
-// dimmed placeholders, the page arrows, the selection frames and the locks.
+// The match-up page: the home row over the opponent row, four flags each with its name and a
+// second page of dimmed placeholders, the page arrows, the selection frames, and on a locked side
+// the lock and its price.
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "game/frontend/menu.hpp"
@@ -9,6 +12,8 @@ namespace touchline {
 using menu_layout::kHomeRow;
 using menu_layout::kOpponentRow;
 using menu_layout::Row;
+
+constexpr engine::Vec4 kGoldText{1.0f, 0.84f, 0.3f, 1.0f};
 
 void Menu::DrawMatchupPage(const Styles& styles, const menu_layout::MenuRects& r) {
     engine::Gui& gui = world().gui();
@@ -50,6 +55,17 @@ void Menu::DrawSlot(const Styles& styles, const menu_layout::MenuRects& r, Row r
         if (slot == 2 && !owned) gui.DrawTexture(rect, di);
     }
     if (slot >= 3 && !owned) gui.DrawTexture(rect, di);
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (!secondPage) {
+        engine::GuiStyle label = styles.b;
+        label.fontSize = menu_layout::LabelFontSize(screen());
+        gui.Label(r.names[row][i], teams::kTeams[row][i].name, label);
+        if (!owned) {
+            gui.DrawTexture(r.locks[row][i], locks);
+            label.textColor = kGoldText;
+            gui.Label(r.prices[row][i], std::to_string(teams::kTeams[row][i].price), label);
+        }
+    }
     int& chosen = home ? country : visit;
     if (!secondPage && chosen == index) gui.DrawTexture(rect, home ? freshd : red);
 

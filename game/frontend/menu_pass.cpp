@@ -44,7 +44,9 @@ void Menu::OnGUI() {
     }
 
     gui.DrawTexture(r.gold, golden);
-    gui.Button(r.gold, std::to_string(InGameState_Script::golden), styles.b);
+    engine::GuiStyle counter = styles.b;
+    counter.fontSize = menu_layout::CounterFontSize(screen());
+    gui.Button(r.gold, std::to_string(InGameState_Script::golden), counter);
 
     if (show_instruct == 1 && showset == 0) {
         gui.DrawTexture(r.full, di);
@@ -57,7 +59,10 @@ void Menu::OnGUI() {
     if (flag == 1 && showset == 0 && show_instruct == 0) DrawFormationPage(styles, r);
     if (flag == 0 && showset == 0 && show_instruct == 0) DrawMatchupPage(styles, r);
     if (flag == -1) DrawTitle(styles, r);
-    if (showset == 1) OfferOptionsPanel();
+    if (showset == 1) {
+        OfferOptionsPanel();
+        ShowOptionValues();
+    }
     DrawQuitNotice(styles, r);
     StoreSettings();
     DrawFocus(r);

@@ -1,4 +1,6 @@
 // Buying a team with gold, and the dialog that offers a rewarded advert when the gold is short.
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
@@ -7,6 +9,15 @@
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline {
+
+namespace {
+constexpr int kPriceLineFontSize = 26;
+}  // namespace
+
+std::string Menu::PriceLine(const teams::Team& team, int gold) {
+    return std::string(team.name) + " costs " + std::to_string(team.price) + " gold. You have " +
+           std::to_string(gold) + ".";
+}
 
 bool Menu::Owned(menu_layout::Row row, int index) const {
     const teams::Team* team = teams::Find(row, index);
@@ -39,6 +50,12 @@ void Menu::DrawNoGoldDialog(const Styles& styles, const menu_layout::MenuRects& 
     gui.DrawTexture(r.full, di);
     gui.DrawTexture(r.dialogPanel, bai);
     gui.Button(r.noGoldLine, "NO MORE GOLDENS!", styles.a);
+    if (wanted_ != nullptr) {
+        engine::GuiStyle line = styles.b;
+        line.fontSize = kPriceLineFontSize;
+        line.textColor = {0.1f, 0.14f, 0.22f, 1.0f};  // dark on the light panel
+        gui.Label(r.dialogPriceLine, PriceLine(*wanted_, InGameState_Script::golden), line);
+    }
     gui.DrawTexture(r.dialogBack, blacks);
     if (FocusButton(r.dialogBack, "BACK", styles.b, true)) showmessage = 0;
     gui.DrawTexture(r.dialogGetGolds, blacks);

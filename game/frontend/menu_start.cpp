@@ -1,8 +1,12 @@
 // The menu's start-up, the settings it stores, the options panel's handlers and the helpers that
 // every page uses.
+#include <cmath>
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/store/store.hpp"
+#include "game/ball/sphere.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
@@ -86,6 +90,24 @@ void Menu::StoreSettings() {
         diff = diff_slide->value();
         store.SetFloat("diff", diff);
     }
+}
+
+std::string Menu::MatchLengthText(float value) {
+    return "MATCH LENGTH  " + Sphere::ClockText(Sphere::StartSecondsFor(value));
+}
+
+std::string Menu::DifficultyText(float value) {
+    // The computer's side runs at half pace at 0% and at full pace at 100%.
+    return "DIFFICULTY  " + std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
+}
+
+void Menu::ShowOptionValues() {
+    const auto show = [](const ObjectRef& label, const std::string& text) {
+        if (!label) return;
+        if (auto* t = label->GetComponent<engine::GuiText>()) t->text = text;
+    };
+    if (timess) show(Text, MatchLengthText(timess->value()));
+    if (diff_slide) show(Textxb, DifficultyText(diff_slide->value()));
 }
 
 void Menu::changebg() { soundon = soundon == 0 ? 1 : 0; }

@@ -48,8 +48,10 @@ TEST(MenuLayout, MatchUpRowsArrowsAndEmblem) {
     const Screen m{1000, 500, 2.0f};
     const MenuRects r = Compute(m, kArt);
     const float tw = 280, th = 140;  // 0.7 x 2 x Brizal
-    ExpectRect(r.rowPanels[kHomeRow], {500 - 2 * tw - 30, 300 - th / 2 - 20, 4 * tw + 70, th + 40},
+    // The tray's margins scale: 24 at the sides, 16 above, and below the names (4 + 22 + 8).
+    ExpectRect(r.rowPanels[kHomeRow], {500 - 2 * tw - 10 - 48, 300 - th / 2 - 32, 4 * tw + 30 + 96, th + 100},
                "home panel");
+    ExpectRect(r.names[kHomeRow][1], {500 - tw, 300 + th / 2 + 8, tw, 44}, "home 2's name");
     ExpectRect(r.tiles[kHomeRow][0], {500 - 2 * tw - 10, 300 - th / 2, tw, th}, "home 1");
     ExpectRect(r.tiles[kHomeRow][1], {500 - tw, 300 - th / 2, tw, th}, "home 2");
     ExpectRect(r.tiles[kHomeRow][2], {510, 300 - th / 2, tw, th}, "home 3");

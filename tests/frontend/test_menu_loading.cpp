@@ -134,7 +134,9 @@ TEST_F(MenuLoading, AfterAMatchTheMenuOpensOnTheFormationPageWithStartAndFormati
         EXPECT_EQ(Menu::flag, 1);
         EXPECT_EQ(Menu::positon, 0);
         EXPECT_TRUE(ctx.ShowsText("START"));
-        EXPECT_EQ(ctx.DrawsAt("red", ctx.rects().formations[0]), 1);
+        EXPECT_EQ(
+            ctx.DrawsAt("red", menu_layout::FormationFrame(ctx.menu()->screen(), ctx.rects().formations[0])),
+            1);
         EXPECT_EQ(Menu::country, 2);
         EXPECT_EQ(Menu::visit, 1);
         EXPECT_FLOAT_EQ(Menu::timerate, 0.4f);

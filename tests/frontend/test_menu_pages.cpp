@@ -2,6 +2,7 @@
 // title screen move between them, and what each overlay shows and hides.
 #include <gtest/gtest.h>
 
+#include "engine/gui/retained.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "tests/support/menu_test_context.hpp"
@@ -134,6 +135,35 @@ TEST(MenuPages, InstructionsAskedForUnderTheOptionsPanelShowOnceItCloses) {
     EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 1);
 }
 
+// The options panel's labels show what the sliders give, as they move: the clock the match starts
+// at, from 05:00 to 08:20, and the difficulty as a share.
+TEST(MenuPages, TheOptionsShowTheirValuesAsTheSlidersMove) {
+    MenuTestContext ctx;
+    Menu::flag = 1;
+    ctx.Frames(1);
+    Menu& menu = *ctx.menu();
+    ctx.Click(ctx.rects().optionsButton);
+    const auto label = [](const engine::Ref<engine::GameObject>& o) {
+        return o->GetComponent<engine::GuiText>()->text;
+    };
+    EXPECT_EQ(label(menu.Text), "MATCH LENGTH  05:00");
+    EXPECT_EQ(label(menu.Textxb), "DIFFICULTY  0%");
+    // Dragged to the far end of each track.
+    for (const auto& slider : {menu.timess, menu.diff_slide}) {
+        const engine::ScreenRect knob = slider->handleRect();
+        const engine::ScreenRect track = slider->rect;
+        ctx.Drag({knob.x + knob.width / 2.0f, knob.y + knob.height / 2.0f},
+                 {track.xMax() + 20.0f, track.y + track.height / 2.0f});
+    }
+    EXPECT_EQ(label(menu.Text), "MATCH LENGTH  08:20");
+    EXPECT_EQ(label(menu.Textxb), "DIFFICULTY  100%");
+    menu.timess->SetValue(0.5f);
+    menu.diff_slide->SetValue(0.3f);
+    ctx.Frames(1);
+    EXPECT_EQ(label(menu.Text), "MATCH LENGTH  06:40");
+    EXPECT_EQ(label(menu.Textxb), "DIFFICULTY  30%");
+}
+
 TEST(MenuPages, TheBackIconOverTheInstructionsClosesThemOnly) {
     MenuTestContext ctx;
     Menu::flag = 0;
@@ -183,9 +213,12 @@ TEST(MenuPages, EachFormationTileChoosesItsFormationAndCarriesTheFrame) {
         EXPECT_EQ(Menu::positon, k);
         EXPECT_EQ(ctx.clicks(), before + 1);
         EXPECT_EQ(ctx.DrawsAt(tiles[k], r.formations[k]), 1);
-        EXPECT_EQ(ctx.DrawsAt("red", r.formations[k]), 1) << "the chosen tile is framed";
+        const auto frame = [&ctx](const engine::ScreenRect& tile) {
+            return menu_layout::FormationFrame(ctx.menu()->screen(), tile);
+        };
+        EXPECT_EQ(ctx.DrawsAt("red", frame(r.formations[k])), 1) << "the chosen tile is framed";
         int frames = 0;
-        for (const auto& rect : r.formations) frames += ctx.DrawsAt("red", rect);
+        for (const auto& rect : r.formations) frames += ctx.DrawsAt("red", frame(rect));
         EXPECT_EQ(frames, 1) << "and no other";
     }
 }

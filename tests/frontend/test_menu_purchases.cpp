@@ -1,6 +1,8 @@
 // Buying teams with gold, and the no-gold dialog with its advert.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/scene_manager.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "tests/support/menu_test_context.hpp"
@@ -71,6 +73,8 @@ TEST(MenuPurchases, OneNineNineGoldOpensTheDialogAndChangesNothing) {
         EXPECT_EQ(ctx.store().GetInt(side.key), 0);
         // Slot 2 of each row clicks even when the purchase fails; slots 3 and 4 stay silent.
         EXPECT_EQ(ctx.clicks(), side.index == 1 ? 1 : 0);
+        // The dialog says what the side costs and what the player has.
+        EXPECT_TRUE(ctx.ShowsText(std::string(side.name) + " costs 200 gold. You have 199."));
     }
 }
 
