@@ -36,20 +36,39 @@ public:
     static constexpr const char* kQuitNotice = "Press back again to quit";
     static constexpr double kQuitAskSeconds = 2.0;
 
-    int pagea = 0;                      // home row: 0 the four teams, 1 the placeholders
-    int pageb = 0;                      // opponent row, the same
-    static inline int showmessage = 0;  // 1 while the no-gold dialog is open
+    // What the menu publishes to the whole process, at its start values.
+    struct Statics {
+        int showmessage = 0;    // 1 while the no-gold dialog is open
+        float timerate = 0.0f;  // match length: the clock starts at 300 + trunc(timerate x 200)
+        float diff = 0.0f;      // difficulty: opponents run at 0.5 + 0.5 x diff
+        int country = 0;        // home team, 0 to 3
+        int visit = 0;          // opponent, 0 to 3
+        int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
+        int positon = 0;        // chosen formation, 0 to 7
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& showmessage = statics_.showmessage;
+    static inline float& timerate = statics_.timerate;
+    static inline float& diff = statics_.diff;
+    static inline int& country = statics_.country;
+    static inline int& visit = statics_.visit;
+    static inline int& flag = statics_.flag;
+    static inline int& positon = statics_.positon;
+
+    int pagea = 0;  // home row: 0 the four teams, 1 the placeholders
+    int pageb = 0;  // opponent row, the same
     // What the store holds under each side's ownership key, [row][index] as in the teams table.
     std::array<std::array<int, teams::kPerRow>, 2> ownership{};
     int show_instruct = 0;
     engine::Ref<engine::AudioSource> _audioSource;  // plays the click
     Texture next = nullptr;
     Texture front = nullptr;
-    static inline float timerate = 0.0f;  // match length: the clock starts at 300 + trunc(timerate x 200)
-    static inline float diff = 0.0f;      // difficulty: opponents run at 0.5 + 0.5 x diff
-    static inline int country = 0;        // home team, 0 to 3
-    static inline int visit = 0;          // opponent, 0 to 3
-    int pressonce = 0;                    // 1 once this menu has started loading the match
+    int pressonce = 0;  // 1 once this menu has started loading the match
     Texture vs = nullptr;
     Texture buttos = nullptr;
     Texture di = nullptr;
@@ -63,10 +82,8 @@ public:
     Texture red = nullptr;     // holds "freshd": the frame of the opponent row
     int showset = 0;           // 1 while the options panel is shown
     int soundon = 1;
-    static inline int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
     engine::Ref<engine::UiButton> bt;     // the options panel's close button
     engine::Ref<engine::UiButton> onoff;  // not used
-    static inline int positon = 0;        // chosen formation, 0 to 7
     int progr = 0;                        // loading progress shown, 0 to 100
     const engine::Font* font = nullptr;
     Texture bg = nullptr;
@@ -170,6 +187,8 @@ private:
                      bool pageDefault = false, bool focusable = true);
     // The retained widgets of the options panel, for the keyboard.
     void OfferOptionsPanel();
+    // Shows or hides the options panel's parts, the one list of them.
+    void ShowOptionsPanel(bool shown);
     void ShowOptionValues();
     void DrawFocus(const menu_layout::MenuRects& r);
     void PlayClick();
@@ -184,5 +203,8 @@ private:
     const teams::Team* wanted_ =
         nullptr;  // the side the no-gold dialog is about  // world time of the back press that asked, or -1
 };
+
+// Defined after the class, where the start values in Statics are complete.
+inline Menu::Statics Menu::statics_;
 
 }  // namespace touchline

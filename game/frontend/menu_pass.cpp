@@ -183,9 +183,7 @@ void Menu::PressBack() {
 }
 
 void Menu::PressOptions() {
-    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb}) {
-        if (o) o->SetActive(true);
-    }
+    ShowOptionsPanel(true);
     showset = 1;
     show_instruct = 0;
 }

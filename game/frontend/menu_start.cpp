@@ -54,9 +54,8 @@ void Menu::Start() {
 
     uiRect = {0.0f, 0.0f, static_cast<float>(w.screen().width), static_cast<float>(w.screen().height)};
 
-    for (const ObjectRef& o : {Imageset, Button, Slider, Text, Textxb, on, Sliderb, Sliderload}) {
-        if (o) o->SetActive(false);
-    }
+    ShowOptionsPanel(false);
+    if (Sliderload) Sliderload->SetActive(false);
 
     timess = Sliderb ? Sliderb->GetComponent<engine::UiSlider>() : nullptr;
     diff_slide = Slider ? Slider->GetComponent<engine::UiSlider>() : nullptr;
@@ -113,10 +112,16 @@ void Menu::ShowOptionValues() {
 void Menu::changebg() { soundon = soundon == 0 ? 1 : 0; }
 
 void Menu::diss() {
-    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb, on}) {
-        if (o) o->SetActive(false);
-    }
+    ShowOptionsPanel(false);
     showset = 0;
+}
+
+void Menu::ShowOptionsPanel(bool shown) {
+    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb}) {
+        if (o) o->SetActive(shown);
+    }
+    // The sound switch is part of the panel but never shown.
+    if (on) on->SetActive(false);
 }
 
 void Menu::FollowScreenSize() {
