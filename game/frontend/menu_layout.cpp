@@ -165,13 +165,27 @@ ScreenRect DialogPanel(Screen m) {
     return {m.halfW() - 260.0f * m.s, m.halfH() - 150.0f * m.s, 520.0f * m.s, 300.0f * m.s};
 }
 
-ScreenRect NoGoldLine(Screen m) { return {m.halfW() - 200.0f, m.halfH() - 60.0f, 400.0f, 70.0f}; }
+// The dialog's line and buttons grow with the scale, as its panel does: at fixed pixels they were
+// a small island in the middle of the panel on a phone's screen.
+ScreenRect NoGoldLine(Screen m) {
+    return {m.halfW() - 200.0f * m.s, m.halfH() - 60.0f * m.s, 400.0f * m.s, 70.0f * m.s};
+}
 
-ScreenRect DialogBack(Screen m) { return {m.halfW() - 230.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
+ScreenRect DialogBack(Screen m) {
+    return {m.halfW() - 230.0f * m.s, m.halfH() + 60.0f * m.s, 180.0f * m.s, 70.0f * m.s};
+}
 
-ScreenRect DialogPriceLine(Screen m) { return {m.halfW() - 230.0f, m.halfH() + 12.0f, 460.0f, 40.0f}; }
+ScreenRect DialogPriceLine(Screen m) {
+    return {m.halfW() - 230.0f * m.s, m.halfH() + 12.0f * m.s, 460.0f * m.s, 40.0f * m.s};
+}
 
-ScreenRect DialogGetGolds(Screen m) { return {m.halfW() + 50.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
+ScreenRect DialogGetGolds(Screen m) {
+    return {m.halfW() + 50.0f * m.s, m.halfH() + 60.0f * m.s, 180.0f * m.s, 70.0f * m.s};
+}
+
+int DialogFontSize(Screen m, int atScaleOne) {
+    return static_cast<int>(std::lround(static_cast<float>(atScaleOne) * m.s));
+}
 
 ScreenRect QuitNotice(Screen m) {
     const float w = 360.0f * m.s;

@@ -81,6 +81,8 @@ ScreenRect DialogPanel(Screen m);
 ScreenRect NoGoldLine(Screen m);
 // What the side costs and what the player has, under the line.
 ScreenRect DialogPriceLine(Screen m);
+// A text size of the dialog, given at scale 1.
+int DialogFontSize(Screen m, int atScaleOne);
 ScreenRect DialogBack(Screen m);
 ScreenRect DialogGetGolds(Screen m);
 

@@ -12,6 +12,7 @@ namespace touchline {
 
 namespace {
 constexpr int kPriceLineFontSize = 26;
+constexpr int kDialogButtonFontSize = 36;
 }  // namespace
 
 std::string Menu::PriceLine(const teams::Team& team, int gold) {
@@ -49,17 +50,22 @@ void Menu::DrawNoGoldDialog(const Styles& styles, const menu_layout::MenuRects& 
     engine::Gui& gui = world().gui();
     gui.DrawTexture(r.full, di);
     gui.DrawTexture(r.dialogPanel, bai);
-    gui.Button(r.noGoldLine, "NO MORE GOLDENS!", styles.a);
+    engine::GuiStyle alarm = styles.a;
+    alarm.fontSize = menu_layout::DialogFontSize(screen(), 60);
+    gui.Button(r.noGoldLine, "NO MORE GOLDENS!", alarm);
     if (wanted_ != nullptr) {
         engine::GuiStyle line = styles.b;
-        line.fontSize = kPriceLineFontSize;
+        line.fontSize = menu_layout::DialogFontSize(screen(), kPriceLineFontSize);
         line.textColor = {0.1f, 0.14f, 0.22f, 1.0f};  // dark on the light panel
         gui.Label(r.dialogPriceLine, PriceLine(*wanted_, InGameState_Script::golden), line);
     }
+    // Both buttons' labels at one size, which the longer one fits.
+    engine::GuiStyle button = styles.b;
+    button.fontSize = menu_layout::DialogFontSize(screen(), kDialogButtonFontSize);
     gui.DrawTexture(r.dialogBack, blacks);
-    if (FocusButton(r.dialogBack, "BACK", styles.b, true)) showmessage = 0;
+    if (FocusButton(r.dialogBack, "BACK", button, true)) showmessage = 0;
     gui.DrawTexture(r.dialogGetGolds, blacks);
-    if (FocusButton(r.dialogGetGolds, "Get Golds", styles.b)) world().host().CallStatic("callAD2");
+    if (FocusButton(r.dialogGetGolds, "Get Golds", button)) world().host().CallStatic("callAD2");
 }
 
 }  // namespace touchline

@@ -90,7 +90,12 @@ const View kViews[] = {
          return Share(image, r.instructions, Bright) > 0.02f &&
                 Share(image, r.tiles[kHomeRow][0], Red) < 0.02f;
      }},
-    {"no_gold", [](MenuTestContext&, Menu&) { Menu::flag = 0, Menu::showmessage = 1; },
+    {"no_gold",
+     [](MenuTestContext& ctx, Menu&) {
+         Menu::flag = 0;
+         ctx.Frames(1);
+         ctx.Click(ctx.rects().tiles[kHomeRow][3]);  // England, 200 gold, with 120
+     },
      [](const engine::RgbaImage& image, const menu_layout::MenuRects& r) {
          // NO MORE GOLDENS! in red on the light panel.
          return Share(image, r.noGoldLine, Red) > 0.03f;
