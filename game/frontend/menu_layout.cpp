@@ -43,9 +43,13 @@ ScreenRect InstructionsClose(Screen m, Size shuoming) {
 }
 
 ScreenRect ForwardButton(Screen m, Size options) {
-    return {static_cast<float>(m.W) - 150.0f, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f,
-            150.0f, 70.0f};
+    // It grows with the scale, as the options icon beside which it stands: at fixed pixels its
+    // label was a small word in a corner of a phone's screen.
+    return {static_cast<float>(m.W) - 150.0f * m.s, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f,
+            150.0f * m.s, 70.0f * m.s};
 }
+
+int ForwardFontSize(Screen m) { return static_cast<int>(std::lround(44.0f * m.s)); }
 
 ScreenRect BackIcon(Screen m, Size backs) { return {0.0f, 0.0f, 1.4f * m.s * backs.w, 1.4f * m.s * backs.h}; }
 

@@ -47,6 +47,7 @@ int IconFontSize(Screen m);
 // The instructions' close button, in the card's top-right corner.
 ScreenRect InstructionsClose(Screen m, Size shuoming);
 ScreenRect ForwardButton(Screen m, Size options);
+int ForwardFontSize(Screen m);
 ScreenRect BackIcon(Screen m, Size backs);
 ScreenRect OptionsIcon(Screen m, Size options);
 ScreenRect OptionsButton(Screen m, Size options);  // larger than the icon

@@ -133,7 +133,9 @@ void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
         show_instruct = 1;
         PlayClick();
     }
-    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", styles.b, true, focusable)) PressForward();
+    engine::GuiStyle forward = styles.b;
+    forward.fontSize = menu_layout::ForwardFontSize(screen());
+    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", forward, true, focusable)) PressForward();
     gui.DrawTexture(r.back, backs);
     if (FocusButton(r.back, "", styles.b, false, focusable)) PressBack();
     gui.DrawTexture(r.optionsIcon, OPTIONS);
