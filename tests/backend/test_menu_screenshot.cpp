@@ -1,6 +1,6 @@
-// The front end rendered offscreen at a small 800x480, a desktop's 1280x720 and a phone's 2400x1080: each
-// page and overlay, checked where a player looks first. Set TOUCHLINE_KEEP_PICTURES to a folder to keep the
-// frames (menu_<view>_<width>x<height>.png).
+// The front end rendered offscreen at a small 800x480, a 4:3 1024x768, a desktop's 1280x720 and a
+// phone's 2400x1080: each page and overlay, checked where a player looks first. Set
+// TOUCHLINE_KEEP_PICTURES to a folder to keep the frames (menu_<view>_<width>x<height>.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -158,7 +158,8 @@ TEST_P(MenuScreenshot, EveryPageAndOverlayReadsAsItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenshot,
-                         ::testing::Values(std::pair{800, 480}, std::pair{1280, 720}, std::pair{2400, 1080}),
+                         ::testing::Values(std::pair{800, 480}, std::pair{1024, 768}, std::pair{1280, 720},
+                                           std::pair{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);
