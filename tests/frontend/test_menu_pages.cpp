@@ -2,6 +2,9 @@
 // title screen move between them, and what each overlay shows and hides.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/gui/retained.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
@@ -240,6 +243,36 @@ TEST(MenuPages, AResizedWindowIsLaidOutForItsNewSizeOnTheNextPass) {
     const menu_layout::Size brizal = menu_layout::SizeOf(ctx.Texture("Brizal"));
     ctx.Click(menu_layout::TeamTile(now, menu_layout::kHomeRow, 2, brizal));
     EXPECT_EQ(Menu::showmessage, 1);
+}
+
+// No text of the menu is taller than the button or line it stands in, from a small window to a
+// phone's screen: a fixed size (the "i" at 60 pixels in its 38-pixel ring at 800x480) spills.
+TEST(MenuPages, EveryTextIsNoTallerThanItsRectAtEverySize) {
+    enum class View { Title, MatchUp, Formation, Instructions, NoGold, QuitNotice };
+    for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        for (const View view : {View::Title, View::MatchUp, View::Formation, View::Instructions, View::NoGold,
+                                View::QuitNotice}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " view " +
+                         std::to_string(static_cast<int>(view)));
+            MenuTestContext::Options options;
+            options.width = width;
+            options.height = height;
+            MenuTestContext ctx(options);
+            Menu::flag = view == View::Title ? -1 : view == View::Formation ? 1 : 0;
+            ctx.Frames(1);
+            if (view == View::Instructions) ctx.Click(ctx.rects().info);
+            if (view == View::NoGold) ctx.Click(ctx.rects().tiles[menu_layout::kHomeRow][1]);
+            if (view == View::QuitNotice) ctx.PressKey(KeyCode::Escape);
+            int texts = 0;
+            for (const engine::DrawCommand& c : ctx.drawList().commands()) {
+                if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || c.rect.height <= 0.0f)
+                    continue;
+                ++texts;
+                EXPECT_LE(static_cast<float>(c.fontSize), c.rect.height) << '"' << c.text << '"';
+            }
+            EXPECT_GT(texts, 0);
+        }
+    }
 }
 
 }  // namespace
