@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/option_checks.hpp"
+#include "game/common/teams.hpp"
 
 namespace touchline::app {
 
@@ -86,11 +87,11 @@ bool MatchOption(Args& args, std::string_view opt, sim::MatchSetup& m, std::stri
         return true;
     }
     if (opt == "--home") {
-        NumberOption(args, opt, m.home, error, 0, 3);
+        NumberOption(args, opt, m.home, error, 0, touchline::teams::kPerRow - 1);
         return true;
     }
     if (opt == "--away") {
-        NumberOption(args, opt, m.away, error, 0, 3);
+        NumberOption(args, opt, m.away, error, 0, touchline::teams::kPerRow - 1);
         return true;
     }
     return false;
@@ -289,7 +290,7 @@ usage:
   touchline --help                     this text
 
 menu: click or tap, or use the keys: arrows or Tab move the gold frame, Enter presses, Escape
-goes back a page.
+closes what is open or goes back a page (on the match-up page, pressed twice, quits).
 match options (play and sim):
       --match-length F      0 to 1 (default 0): the clock starts at 300 + F x 200 seconds
       --difficulty F        0 to 1 (default 0): the computer side runs at 0.5 + 0.5 x F
@@ -299,7 +300,7 @@ match options (play and sim):
 
 controls: arrows or WASD steer; Space passes (and takes throw-ins and corners); Left Control
 shoots (hold longer for more power); P pauses, and P, Enter or Space resume; on the pause and
-result screens Enter is START and Escape is QUIT; Escape in play leaves the match; M mutes;
+result screens Enter is START and Escape is QUIT; Escape in play pauses; M mutes;
 F11 or Alt+Enter toggles full screen; the mouse works the on-screen stick and buttons; a
 gamepad's left stick steers, A passes, B or X shoots, Start pauses.
 )";

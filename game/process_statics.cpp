@@ -12,13 +12,7 @@
 namespace touchline {
 
 void ResetProcessStatics() {
-    Menu::flag = -1;
-    Menu::positon = 0;
-    Menu::country = 0;
-    Menu::visit = 0;
-    Menu::timerate = 0.0f;
-    Menu::diff = 0.0f;
-    Menu::showmessage = 0;
+    Menu::ResetStatics();
     InGameState_Script::ResetStatics();
     Goal_Script::ResetStatics();
     Sphere::ResetStatics();

@@ -70,10 +70,8 @@ nlohmann::json Rounded(float value) { return std::round(static_cast<double>(valu
 }  // namespace
 
 const char* TeamName(menu_layout::Row row, int index) {
-    static constexpr const char* kHome[kSlots] = {"Australia", "Brazil", "Argentina", "England"};
-    static constexpr const char* kAway[kSlots] = {"Germany", "France", "Mexico", "Spain"};
-    if (index < 0 || index >= kSlots) return "unknown";
-    return row == kHomeRow ? kHome[index] : kAway[index];
+    const teams::Team* team = teams::Find(row, index);
+    return team != nullptr ? team->name : "unknown";
 }
 
 FrontEndObserver::FrontEndObserver(engine::World& world, Sink sink)
@@ -174,7 +172,8 @@ void FrontEndObserver::ObserveMenuInstance(Menu& menu, GoldCauses& causes) {
     for (std::size_t k = 0; k < owned.size(); ++k) {
         if (owned[k] != 0 && owned_[k] == 0) {
             const auto row = static_cast<menu_layout::Row>(k / kSlots);
-            causes.purchases.push_back({TeamName(row, static_cast<int>(k % kSlots))});
+            const teams::Team& team = *teams::Find(row, static_cast<int>(k % kSlots));
+            causes.purchases.push_back({team.name, team.price});
         }
     }
     owned_ = owned;
@@ -219,7 +218,8 @@ void FrontEndObserver::ObserveGold(GoldCauses causes) {
     // In the frame's order: the host's messages, the menu's start, goals, then presses.
     for (const int amount : causes.rewards) step("reward", gold::SaturatingAdd(at, amount));
     const int goalGold = Goal_Script::kGoldPerGoal * causes.homeGoals;
-    const int spent = Menu::kTeamPrice * static_cast<int>(causes.purchases.size());
+    int spent = 0;
+    for (const Purchase& p : causes.purchases) spent += p.price;
     // The menu's start reads the stored total: whatever the frame's other causes leave over.
     if (causes.menuStarted) step("loaded", now - goalGold + spent);
     step("goal", gold::SaturatingAdd(at, goalGold));
@@ -227,7 +227,7 @@ void FrontEndObserver::ObserveGold(GoldCauses causes) {
         Purchase& p = causes.purchases[i];
         p.goldBefore = at;
         // The one purchase of a frame is measured; several in a frame are taken at the price.
-        p.goldAfter = causes.purchases.size() == 1 ? now : at - Menu::kTeamPrice;
+        p.goldAfter = causes.purchases.size() == 1 ? now : at - p.price;
         p.price = p.goldBefore - p.goldAfter;
         Emit("purchase", {{"team", p.team},
                           {"price", p.price},

@@ -34,7 +34,7 @@ const char* TeamName(menu_layout::Row row, int index);
 
 struct Purchase {
     std::string team;
-    int price = 0;
+    int price = 0;  // the list price until measured
     int goldBefore = 0;
     int goldAfter = 0;
 };

@@ -194,7 +194,7 @@ bool FrontEndPilot::ChooseSide(Menu& menu, const menu_layout::MenuRects& r, Row 
         return true;
     }
     const int gold = InGameState_Script::golden;
-    const bool canPay = gold >= Menu::kTeamPrice;
+    const auto canPay = [&](int index) { return gold >= teams::Find(row, index)->price; };
     const auto sides = [&](bool owned) {
         std::vector<int> out;
         for (int i = 0; i < menu_layout::kSlots; ++i) {
@@ -203,13 +203,16 @@ bool FrontEndPilot::ChooseSide(Menu& menu, const menu_layout::MenuRects& r, Row 
         return out;
     };
     if (target_[row] < 0) {
-        const std::vector<int> locked = sides(false);
-        target_[row] = canPay && !locked.empty() ? locked[Pick(static_cast<int>(locked.size()))]
-                                                 : Pick(menu_layout::kSlots);
+        std::vector<int> affordable;
+        for (const int i : sides(false)) {
+            if (canPay(i)) affordable.push_back(i);
+        }
+        target_[row] = !affordable.empty() ? affordable[Pick(static_cast<int>(affordable.size()))]
+                                           : Pick(menu_layout::kSlots);
     }
     const int chosen = home ? Menu::country : Menu::visit;
     if (chosen == target_[row]) return false;
-    if (menu.Owned(row, target_[row]) || canPay) {
+    if (menu.Owned(row, target_[row]) || canPay(target_[row])) {
         Tap(r.tiles[row][target_[row]]);  // chooses it, or buys it
         return true;
     }

@@ -6,7 +6,7 @@
 // gestures it pauses as long as a person takes to look. The match itself is played by the match
 // autopilot. It never writes a game field.
 //
-// On the match-up page it picks a side in each row: a locked one it can pay for (200 gold) when it
+// On the match-up page it picks a side in each row: a locked one it can pay for (its price) when it
 // has the gold, else any; a locked one it cannot pay for opens the no-gold dialog, where the first
 // time in a run it asks for gold ("Get Golds", answered by the desktop reward panel) and later
 // flips a coin. On the formation page it picks a formation, opens the options, drags both sliders

@@ -10,6 +10,7 @@
 #include "game/ball/joystick_script.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/tags.hpp"
+#include "game/common/teams.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
 #include "game/match/goal_script.hpp"
@@ -169,30 +170,31 @@ Broken CheckBallAbovePitch(engine::World& world) {
     return "ball below the pitch at " + Show(p);
 }
 
-int TeamsOwned(engine::World& world) {
+int TeamsOwnedWorth(engine::World& world) {
     const engine::Store& store = world.store();
-    // Brazil and France count as owned at exactly 1, the other four at anything but 0.
-    int owned = (store.GetInt("baxi") == 1 ? 1 : 0) + (store.GetInt("faguo") == 1 ? 1 : 0);
-    for (const char* key : {"Argentina_lock", "England_lock", "Mexico_lock", "Spain_lock"}) {
-        if (store.GetInt(key) != 0) ++owned;
+    int worth = 0;
+    for (const auto& row : teams::kTeams) {
+        for (const teams::Team& team : row) {
+            if (team.key != nullptr && teams::Owned(team, store.GetInt(team.key))) worth += team.price;
+        }
     }
-    return owned;
+    return worth;
 }
 
 void GoldWatch::BeforeFrame(engine::World& world, std::int64_t negativeRewards) {
     gold_ = InGameState_Script::golden;
-    owned_ = TeamsOwned(world);
+    ownedWorth_ = TeamsOwnedWorth(world);
     negativeRewards_ = negativeRewards;
 }
 
 Broken GoldWatch::AfterFrame(engine::World& world) const {
     const std::int64_t gold = InGameState_Script::golden;
-    const int bought = TeamsOwned(world) - owned_;
-    const std::int64_t allowed = negativeRewards_ + (bought > 0 ? bought * kTeamPrice : 0);
+    const int bought = TeamsOwnedWorth(world) - ownedWorth_;
+    const std::int64_t allowed = negativeRewards_ + (bought > 0 ? bought : 0);
     if (gold >= gold_ - allowed) return std::nullopt;
     std::ostringstream out;
     out << "gold dropped from " << gold_ << " to " << gold << " with " << (bought > 0 ? bought : 0)
-        << " purchase(s) and " << negativeRewards_ << " in negative rewards";
+        << " gold of purchases and " << negativeRewards_ << " in negative rewards";
     return out.str();
 }
 

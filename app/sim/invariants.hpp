@@ -24,10 +24,9 @@ Broken CheckStates(engine::World& world);
 Broken CheckHaltCounter();
 Broken CheckBallAbovePitch(engine::World& world);
 
-// Paid teams the store holds as owned. A purchase sets one owned and takes its price off the gold
-// in the same frame.
-int TeamsOwned(engine::World& world);
-inline constexpr std::int64_t kTeamPrice = 200;
+// The summed price of the paid teams the store holds as owned. A purchase sets one owned and takes
+// its price off the gold in the same frame.
+int TeamsOwnedWorth(engine::World& world);
 
 // Follows the gold total from frame to frame.
 class GoldWatch {
@@ -39,7 +38,7 @@ public:
 
 private:
     std::int64_t gold_ = 0;
-    int owned_ = 0;
+    int ownedWorth_ = 0;
     std::int64_t negativeRewards_ = 0;
 };
 

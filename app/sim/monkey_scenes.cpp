@@ -4,6 +4,7 @@
 #include "app/sim/sim_runner.hpp"
 #include "engine/input/input.hpp"
 #include "game/common/tags.hpp"
+#include "game/common/teams.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -16,8 +17,8 @@ constexpr int kResultScreenFrom = 150;
 
 void ChooseMatchSettings(MonkeyHands& hands) {
     Menu::positon = hands.Between(0, 7);
-    Menu::country = hands.Between(0, 3);
-    Menu::visit = hands.Between(0, 3);
+    Menu::country = hands.Between(0, teams::kPerRow - 1);
+    Menu::visit = hands.Between(0, teams::kPerRow - 1);
     Menu::timerate = hands.Chance(0.2) ? 0.0f : hands.Between(0.0f, 1.0f);
     Menu::diff = hands.Chance(0.2) ? 1.0f : hands.Between(0.0f, 1.0f);
 }

@@ -160,7 +160,26 @@ void Instructions(Canvas& c) {
     HowTo(c, "controls/pass_button", 280.0f, 104.0f, "PASS", "TAP", "SPACE");
     HowTo(c, "controls/shoot_button", 450.0f, 104.0f, "SHOOT", "HOLD, RELEASE", "LEFT CTRL");
     c.Fill(RoundRect({60.0f, 274.0f, 500.0f, 276.0f}, 1.0f), Hex(0xFFFFFF, 0.15f));
-    c.Fill(CentredText("EACH GOAL EARNS 10 GOLD", {280.0f, 302.0f}, 2.5f, 1.1f), kTeal);
+    // The rest of the game, a line each: what it is, then how.
+    const struct {
+        std::string_view what, how;
+    } rules[] = {
+        {"SHOOT HARDER", "HOLD SHOOT LONGER"},
+        {"TACKLE", "HOLD PASS AS YOU REACH THE BALL"},
+        {"THROW-IN, CORNER", "AIM WITH STICK, PASS TAKES IT"},
+        {"PAUSE", "THE PAUSE ICON, P OR BACK"},
+    };
+    constexpr float kCell = 1.7f;
+    constexpr float kSplit = 196.0f;  // the whats end here, the hows start a little after
+    float y = 298.0f;
+    for (const auto& rule : rules) {
+        const float top = y - TextHeight(kCell) * 0.5f;
+        c.Fill(Text(rule.what, {kSplit - TextWidth(rule.what, kCell), top}, kCell, 1.1f), kGold);
+        c.Fill(Text(rule.how, {kSplit + 14.0f, top}, kCell, 1.1f), Hex(0xD5DEEA));
+        y += 24.0f;
+    }
+    c.Fill(RoundRect({60.0f, 388.0f, 500.0f, 390.0f}, 1.0f), Hex(0xFFFFFF, 0.15f));
+    c.Fill(CentredText("EACH GOAL EARNS 10 GOLD", {280.0f, 410.0f}, 2.5f, 1.1f), kTeal);
 }
 
 constexpr std::array kRecipes = {

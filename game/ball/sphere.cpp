@@ -4,13 +4,10 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "engine/host/host_bridge.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "game/ball/joystick_script.hpp"
 #include "game/common/enums.hpp"
-#include "game/common/scenes.hpp"
 #include "game/common/tags.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
@@ -41,8 +38,10 @@ bool KeepsOwnAction(Player_State::Value s) {
 
 }  // namespace
 
-int Sphere::MatchStartSeconds() {
-    return kBaseMatchSeconds + static_cast<int>(std::trunc(Menu::timerate * kMatchSecondsPerTimerate));
+int Sphere::MatchStartSeconds() { return StartSecondsFor(Menu::timerate); }
+
+int Sphere::StartSecondsFor(float timerate) {
+    return kBaseMatchSeconds + static_cast<int>(std::trunc(timerate * kMatchSecondsPerTimerate));
 }
 
 void Sphere::Start() {
@@ -73,7 +72,6 @@ void Sphere::Update() {
         ActivateNearestPlayer();
         if (!owner || owner->CompareTag(tags::kHomePlayer)) ActivateNearestOponent();
     }
-    if (world().input().GetKeyDown(engine::KeyCode::Escape)) LeaveMatch();
 }
 
 void Sphere::GuardGround() {
@@ -168,15 +166,6 @@ void Sphere::ActivateNearestPlayer() {
 void Sphere::ActivateNearestOponent() {
     engine::GameObject* chaser = NearestSelectable(oponents, 100000.0f, true);
     if (chaser != nullptr) chaser->GetComponent<Player_Script>()->state = Player_State::STOLE_BALL;
-}
-
-void Sphere::LeaveMatch() {
-    Menu::positon = 0;
-    Goal_Script::statefalg = 0;
-    Menu::flag = 1;
-    times = MatchStartSeconds();
-    world().host().CallStatic("callAD");
-    world().scenes().LoadScene(kFrontEndScene);
 }
 
 void Sphere::LateUpdate() {

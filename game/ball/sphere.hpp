@@ -89,6 +89,8 @@ public:
 
     // The clock's starting value for the current match-length setting.
     static int MatchStartSeconds();
+    // The same for a match-length setting of `timerate`: the options panel shows it as it moves.
+    static int StartSecondsFor(float timerate);
     // "mm:ss" of a clock value, as the score bar shows it.
     static std::string ClockText(int seconds);
     // The score bar at the top centre of a screen `screenWidth` wide, at the match's GUI scale.
@@ -98,7 +100,6 @@ private:
     void GuardGround();
     void SampleControls();
     void CarryBall(engine::GameObject& carrier);
-    void LeaveMatch();
     // The player of `team` nearest to the ball, skipping unselectable ones; a tie keeps the
     // earlier one. With `resetToAutomatic`, every selectable one is put into MOVE_AUTOMATIC on the way.
     engine::GameObject* NearestSelectable(const std::vector<ObjectRef>& team, float startDistance,

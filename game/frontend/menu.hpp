@@ -11,12 +11,16 @@
 //
 // Every action acts in the layout pass, which is the one that sees this frame's clicks and keys;
 // the repaint pass draws the state that the layout pass left.
+#include <array>
+#include <string>
+
 #include "engine/audio/audio.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/gui/retained.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/routines.hpp"
+#include "game/common/teams.hpp"
 #include "game/frontend/menu_focus.hpp"
 #include "game/frontend/menu_layout.hpp"
 
@@ -27,56 +31,59 @@ public:
     using Texture = const engine::Texture*;
     using ObjectRef = engine::Ref<engine::GameObject>;
 
-    static constexpr int kTeamPrice = 200;
+    // The first back press on the match-up page says this, for this long; a second one within
+    // that time quits.
+    static constexpr const char* kQuitNotice = "Press back again to quit";
+    static constexpr double kQuitAskSeconds = 2.0;
 
-    int pagea = 0;                      // home row: 0 the four teams, 1 the placeholders
-    int pageb = 0;                      // opponent row, the same
-    static inline int showmessage = 0;  // 1 while the no-gold dialog is open
-    int Argentina_lock = 0;             // ownership flags: 1 when owned, whatever the names say
-    int England_lock = 0;
-    int Mexico_lock = 0;
-    int Spain_lock = 0;
-    int baxi = 0;   // Brazil
-    int faguo = 0;  // France
+    // What the menu publishes to the whole process, at its start values.
+    struct Statics {
+        int showmessage = 0;    // 1 while the no-gold dialog is open
+        float timerate = 0.0f;  // match length: the clock starts at 300 + trunc(timerate x 200)
+        float diff = 0.0f;      // difficulty: opponents run at 0.5 + 0.5 x diff
+        int country = 0;        // home team, 0 to 3
+        int visit = 0;          // opponent, 0 to 3
+        int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
+        int positon = 0;        // chosen formation, 0 to 7
+    };
+    static void ResetStatics() { statics_ = Statics{}; }
+
+private:
+    static Statics statics_;
+
+public:
+    static inline int& showmessage = statics_.showmessage;
+    static inline float& timerate = statics_.timerate;
+    static inline float& diff = statics_.diff;
+    static inline int& country = statics_.country;
+    static inline int& visit = statics_.visit;
+    static inline int& flag = statics_.flag;
+    static inline int& positon = statics_.positon;
+
+    int pagea = 0;  // home row: 0 the four teams, 1 the placeholders
+    int pageb = 0;  // opponent row, the same
+    // What the store holds under each side's ownership key, [row][index] as in the teams table.
+    std::array<std::array<int, teams::kPerRow>, 2> ownership{};
     int show_instruct = 0;
     engine::Ref<engine::AudioSource> _audioSource;  // plays the click
     Texture next = nullptr;
     Texture front = nullptr;
-    static inline float timerate = 0.0f;  // match length: the clock starts at 300 + trunc(timerate x 200)
-    static inline float diff = 0.0f;      // difficulty: opponents run at 0.5 + 0.5 x diff
-    static inline int country = 0;        // home team, 0 to 3
-    static inline int visit = 0;          // opponent, 0 to 3
-    int pressonce = 0;                    // 1 once this menu has started loading the match
-    Texture Brizal = nullptr;
-    Texture Aurstralia = nullptr;
-    Texture Argentina = nullptr;
-    Texture England = nullptr;
+    int pressonce = 0;  // 1 once this menu has started loading the match
     Texture vs = nullptr;
     Texture buttos = nullptr;
     Texture di = nullptr;
     Texture golden = nullptr;
     Texture locks = nullptr;
-    Texture Peru = nullptr;
-    Texture Poland = nullptr;
-    Texture Portugal = nullptr;
-    Texture Sweden = nullptr;
-    Texture France = nullptr;
-    Texture Germany = nullptr;
-    Texture Mexico = nullptr;
-    Texture Spain = nullptr;
+    // The sides' flags, and the dimmed ones of each row's second page, [row][index].
+    std::array<std::array<Texture, teams::kPerRow>, 2> flags{};
+    std::array<std::array<Texture, teams::kPerRow>, 2> placeholders{};
     Texture bakl = nullptr;
     Texture freshd = nullptr;  // holds "red": the frame of the home row and of the formations
     Texture red = nullptr;     // holds "freshd": the frame of the opponent row
-    Texture Iceland = nullptr;
-    Texture Korea = nullptr;
-    Texture Russia = nullptr;
-    Texture Serbia = nullptr;
-    int showset = 0;  // 1 while the options panel is shown
+    int showset = 0;           // 1 while the options panel is shown
     int soundon = 1;
-    static inline int flag = -1;          // -1 title screen, 0 match-up, 1 formation page, 2 starting
     engine::Ref<engine::UiButton> bt;     // the options panel's close button
     engine::Ref<engine::UiButton> onoff;  // not used
-    static inline int positon = 0;        // chosen formation, 0 to 7
     int progr = 0;                        // loading progress shown, 0 to 100
     const engine::Font* font = nullptr;
     Texture bg = nullptr;
@@ -123,9 +130,19 @@ public:
 
     // Where this menu draws everything on the current screen.
     menu_layout::MenuRects rects() const;
+    // The screen and scale it lays out for.
+    menu_layout::Screen screen() const;
     const MenuFocus& focus() const { return focus_; }
     // Whether the side at `index` of `row` is the player's: bought, or free.
     bool Owned(menu_layout::Row row, int index) const;
+
+    // The options panel's labels with the values their sliders give: the clock a match starts at
+    // ("MATCH LENGTH  06:40") and the difficulty as a share ("DIFFICULTY  30%").
+    static std::string MatchLengthText(float value);
+    static std::string DifficultyText(float value);
+
+    // The no-gold dialog's line: what the side costs and what the player has.
+    static std::string PriceLine(const teams::Team& team, int gold);
 
     // The two text styles, made anew each pass: centred, no background, size 60; A red for the
     // no-gold line, B white for every other text and every invisible button.
@@ -138,6 +155,15 @@ public:
 private:
     // One GUI pass (menu_pass.cpp).
     void BackKey();
+    // Closes the no-gold dialog, the options panel or the instructions, the first of them that is
+    // open; false when none is.
+    bool CloseOverlay();
+    // Quits when the player was asked in the last two seconds, else asks.
+    void AskOrQuit();
+    bool QuitAsked() const;
+    // The instructions' close button, and the presses beside the card that close it too.
+    void DrawInstructionsButtons(const Styles& styles, const menu_layout::MenuRects& r);
+    void DrawQuitNotice(const Styles& styles, const menu_layout::MenuRects& r);
     void DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r);
     void PressForward();
     void PressBack();
@@ -161,9 +187,11 @@ private:
                      bool pageDefault = false, bool focusable = true);
     // The retained widgets of the options panel, for the keyboard.
     void OfferOptionsPanel();
+    // Shows or hides the options panel's parts, the one list of them.
+    void ShowOptionsPanel(bool shown);
+    void ShowOptionValues();
     void DrawFocus(const menu_layout::MenuRects& r);
     void PlayClick();
-    menu_layout::Screen screen() const;
     // The GUI scale for the screen as it is now: a resize or a switch to full screen lays the
     // pages out again on the pass it happens.
     void FollowScreenSize();
@@ -171,6 +199,12 @@ private:
     bool layoutPass() const;
 
     MenuFocus focus_;
+    double quitAskedAt_ = -1.0;
+    const teams::Team* wanted_ =
+        nullptr;  // the side the no-gold dialog is about  // world time of the back press that asked, or -1
 };
+
+// Defined after the class, where the start values in Statics are complete.
+inline Menu::Statics Menu::statics_;
 
 }  // namespace touchline

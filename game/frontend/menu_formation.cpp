@@ -12,7 +12,7 @@ void Menu::DrawFormationPage(const Styles& styles, const menu_layout::MenuRects&
     for (int k = 0; k < menu_layout::kFormations; ++k) {
         const engine::ScreenRect& rect = r.formations[k];
         gui.DrawTexture(rect, tiles[k]);
-        if (positon == k) gui.DrawTexture(rect, freshd);
+        if (positon == k) gui.DrawTexture(menu_layout::FormationFrame(screen(), rect), freshd);
         if (FocusButton(rect, "", styles.b)) {
             positon = k;
             PlayClick();

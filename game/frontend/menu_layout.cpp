@@ -1,6 +1,7 @@
 #include "game/frontend/menu_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace touchline::menu_layout {
 
@@ -32,10 +33,23 @@ ScreenRect InfoButton(Screen m) {
     return {static_cast<float>(m.W) - 10.0f - 40.0f * m.s, 10.0f, 40.0f * m.s, 40.0f * m.s};
 }
 
-ScreenRect ForwardButton(Screen m, Size options) {
-    return {static_cast<float>(m.W) - 150.0f, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f,
-            150.0f, 70.0f};
+int IconFontSize(Screen m) { return static_cast<int>(std::lround(26.0f * m.s)); }
+
+ScreenRect InstructionsClose(Screen m, Size shuoming) {
+    const ScreenRect card = InstructionsPicture(m, shuoming);
+    const float side = 40.0f * m.s;
+    const float inset = 14.0f * m.s;
+    return {card.xMax() - side - inset, card.y + inset, side, side};
 }
+
+ScreenRect ForwardButton(Screen m, Size options) {
+    // It grows with the scale, as the options icon beside which it stands: at fixed pixels its
+    // label was a small word in a corner of a phone's screen.
+    return {static_cast<float>(m.W) - 150.0f * m.s, static_cast<float>(m.H) - 2.0f * m.s * options.h - 10.0f,
+            150.0f * m.s, 70.0f * m.s};
+}
+
+int ForwardFontSize(Screen m) { return static_cast<int>(std::lround(44.0f * m.s)); }
 
 ScreenRect BackIcon(Screen m, Size backs) { return {0.0f, 0.0f, 1.4f * m.s * backs.w, 1.4f * m.s * backs.h}; }
 
@@ -71,15 +85,52 @@ ScreenRect FormationTile(Screen m, int k, Size ra, Size own) {
             panel.y + 20.0f + static_cast<float>(r) * (t.h + 10.0f), t.w, height};
 }
 
+ScreenRect FormationFrame(Screen m, const ScreenRect& tile) {
+    const float grow = 5.0f * m.s;
+    return {tile.x - grow, tile.y - grow, tile.width + 2.0f * grow, tile.height + 2.0f * grow};
+}
+
 float RowLine(Screen m, Row row) { return (row == kHomeRow ? 150.0f : 340.0f) * m.s; }
 
 Size TeamTileSize(Screen m, Size brizal) { return {0.7f * m.s * brizal.w, 0.7f * m.s * brizal.h}; }
 
+namespace {
+// The tray's margins grow with the scale, as its rounded corners do: fixed pixels let the outer
+// flags' corners poke through the rounding on a large screen. Below the flags it holds their names.
+constexpr float kTraySide = 24.0f;
+constexpr float kTrayTop = 16.0f;
+constexpr float kNameGap = 4.0f;
+constexpr float kNameHeight = 22.0f;
+constexpr float kTrayBottom = kNameGap + kNameHeight + 8.0f;
+}  // namespace
+
 ScreenRect RowPanel(Screen m, Row row, Size brizal) {
     const Size t = TeamTileSize(m, brizal);
-    return {m.halfW() - 2.0f * t.w - 30.0f, RowLine(m, row) - t.h / 2.0f - 20.0f, 4.0f * t.w + 70.0f,
-            t.h + 40.0f};
+    const float left = m.halfW() - 2.0f * t.w - 10.0f - kTraySide * m.s;
+    const float right = m.halfW() + 2.0f * t.w + 20.0f + kTraySide * m.s;
+    const float top = RowLine(m, row) - t.h / 2.0f - kTrayTop * m.s;
+    return {left, top, right - left, t.h + (kTrayTop + kTrayBottom) * m.s};
 }
+
+ScreenRect TeamName(Screen m, Row row, int slot, Size brizal) {
+    const ScreenRect tile = TeamTile(m, row, slot, brizal);
+    return {tile.x, tile.yMax() + kNameGap * m.s, tile.width, kNameHeight * m.s};
+}
+
+ScreenRect LockIcon(Screen m, Row row, int slot, Size brizal) {
+    const ScreenRect tile = TeamTile(m, row, slot, brizal);
+    const float side = 0.5f * tile.height;
+    return {tile.x + (tile.width - side) / 2.0f, tile.y + 0.1f * tile.height, side, side};
+}
+
+ScreenRect PriceTag(Screen m, Row row, int slot, Size brizal) {
+    const ScreenRect tile = TeamTile(m, row, slot, brizal);
+    return {tile.x, tile.y + 0.6f * tile.height, tile.width, 0.32f * tile.height};
+}
+
+int LabelFontSize(Screen m) { return static_cast<int>(std::lround(20.0f * m.s)); }
+
+int CounterFontSize(Screen m) { return static_cast<int>(std::lround(30.0f * m.s)); }
 
 ScreenRect VsEmblem(Screen m, Size vs) {
     // Between the rows, which hang from the top at the scale: on a screen too narrow for the
@@ -118,11 +169,35 @@ ScreenRect DialogPanel(Screen m) {
     return {m.halfW() - 260.0f * m.s, m.halfH() - 150.0f * m.s, 520.0f * m.s, 300.0f * m.s};
 }
 
-ScreenRect NoGoldLine(Screen m) { return {m.halfW() - 200.0f, m.halfH() - 60.0f, 400.0f, 70.0f}; }
+// The dialog's line and buttons grow with the scale, as its panel does: at fixed pixels they were
+// a small island in the middle of the panel on a phone's screen.
+ScreenRect NoGoldLine(Screen m) {
+    return {m.halfW() - 200.0f * m.s, m.halfH() - 60.0f * m.s, 400.0f * m.s, 70.0f * m.s};
+}
 
-ScreenRect DialogBack(Screen m) { return {m.halfW() - 230.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
+ScreenRect DialogBack(Screen m) {
+    return {m.halfW() - 230.0f * m.s, m.halfH() + 60.0f * m.s, 180.0f * m.s, 70.0f * m.s};
+}
 
-ScreenRect DialogGetGolds(Screen m) { return {m.halfW() + 50.0f, m.halfH() + 60.0f, 180.0f, 70.0f}; }
+ScreenRect DialogPriceLine(Screen m) {
+    return {m.halfW() - 230.0f * m.s, m.halfH() + 12.0f * m.s, 460.0f * m.s, 40.0f * m.s};
+}
+
+ScreenRect DialogGetGolds(Screen m) {
+    return {m.halfW() + 50.0f * m.s, m.halfH() + 60.0f * m.s, 180.0f * m.s, 70.0f * m.s};
+}
+
+int DialogFontSize(Screen m, int atScaleOne) {
+    return static_cast<int>(std::lround(static_cast<float>(atScaleOne) * m.s));
+}
+
+ScreenRect QuitNotice(Screen m) {
+    const float w = 360.0f * m.s;
+    const float h = 44.0f * m.s;
+    return {m.halfW() - w / 2.0f, static_cast<float>(m.H) - h - 28.0f * m.s, w, h};
+}
+
+int NoticeFontSize(Screen m) { return static_cast<int>(std::lround(22.0f * m.s)); }
 
 float LoadingBarLocalY(Screen m) { return 60.0f - m.halfH(); }
 
@@ -131,6 +206,7 @@ MenuRects Compute(Screen m, const Art& art) {
     r.full = FullScreen(m);
     r.gold = GoldCounter(m, art.golden);
     r.instructions = InstructionsPicture(m, art.shuoming);
+    r.instructionsClose = InstructionsClose(m, art.shuoming);
     r.info = InfoButton(m);
     r.forward = ForwardButton(m, art.OPTIONS);
     r.back = BackIcon(m, art.backs);
@@ -142,16 +218,22 @@ MenuRects Compute(Screen m, const Art& art) {
     }
     for (const Row row : {kHomeRow, kOpponentRow}) {
         r.rowPanels[row] = RowPanel(m, row, art.Brizal);
-        for (int slot = 1; slot <= kSlots; ++slot)
+        for (int slot = 1; slot <= kSlots; ++slot) {
             r.tiles[row][slot - 1] = TeamTile(m, row, slot, art.Brizal);
+            r.names[row][slot - 1] = TeamName(m, row, slot, art.Brizal);
+            r.locks[row][slot - 1] = LockIcon(m, row, slot, art.Brizal);
+            r.prices[row][slot - 1] = PriceTag(m, row, slot, art.Brizal);
+        }
         r.leftArrows[row] = LeftArrow(m, row, art.Aurstralia, art.Brizal, art.front);
         r.rightArrows[row] = RightArrow(m, row, art.Aurstralia, art.Brizal, art.front, art.next);
     }
     r.vs = VsEmblem(m, art.vs);
     r.dialogPanel = DialogPanel(m);
     r.noGoldLine = NoGoldLine(m);
+    r.dialogPriceLine = DialogPriceLine(m);
     r.dialogBack = DialogBack(m);
     r.dialogGetGolds = DialogGetGolds(m);
+    r.quitNotice = QuitNotice(m);
     return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/gui/gui_style.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/common/teams.hpp"
 
 namespace touchline::menu_layout {
 
@@ -30,16 +31,23 @@ struct Size {
 Size SizeOf(const engine::Texture* texture);
 
 // The two rows of the match-up page.
-enum Row : int { kHomeRow = 0, kOpponentRow = 1 };
-inline constexpr int kSlots = 4;       // tiles in a row
-inline constexpr int kFormations = 8;  // tiles on the formation page
+using teams::kHomeRow;
+using teams::kOpponentRow;
+using teams::Row;
+inline constexpr int kSlots = teams::kPerRow;  // tiles in a row
+inline constexpr int kFormations = 8;          // tiles on the formation page
 
 // --- top bar, overlays, title ---
 ScreenRect FullScreen(Screen m);
 ScreenRect GoldCounter(Screen m, Size golden);
 ScreenRect InstructionsPicture(Screen m, Size shuoming);
 ScreenRect InfoButton(Screen m);
+// The text size of the one-letter icons ("i", the instructions' "X"), which fits their round button.
+int IconFontSize(Screen m);
+// The instructions' close button, in the card's top-right corner.
+ScreenRect InstructionsClose(Screen m, Size shuoming);
 ScreenRect ForwardButton(Screen m, Size options);
+int ForwardFontSize(Screen m);
 ScreenRect BackIcon(Screen m, Size backs);
 ScreenRect OptionsIcon(Screen m, Size options);
 ScreenRect OptionsButton(Screen m, Size options);  // larger than the icon
@@ -47,6 +55,9 @@ ScreenRect OptionsButton(Screen m, Size options);  // larger than the icon
 // --- formation page: tile k of 0..7, four to a row; `own` is tile k's own picture ---
 ScreenRect FormationPanel(Screen m, Size ra);
 ScreenRect FormationTile(Screen m, int k, Size ra, Size own);
+// The chosen tile's frame, a little larger than the tile so that its rim leaves the tile's label
+// whole.
+ScreenRect FormationFrame(Screen m, const ScreenRect& tile);
 
 // --- match-up page; slots 1 to 4 from the left ---
 float RowLine(Screen m, Row row);
@@ -54,6 +65,14 @@ Size TeamTileSize(Screen m, Size brizal);
 ScreenRect RowPanel(Screen m, Row row, Size brizal);
 ScreenRect VsEmblem(Screen m, Size vs);
 ScreenRect TeamTile(Screen m, Row row, int slot, Size brizal);
+// The side's name under its flag, and on a locked flag the lock and the price under it.
+ScreenRect TeamName(Screen m, Row row, int slot, Size brizal);
+ScreenRect LockIcon(Screen m, Row row, int slot, Size brizal);
+ScreenRect PriceTag(Screen m, Row row, int slot, Size brizal);
+// The text size of those small labels.
+int LabelFontSize(Screen m);
+// The gold total's text size, which fits its pill.
+int CounterFontSize(Screen m);
 ScreenRect LeftArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front);
 // Both arrows of a row take their top from the left arrow's picture.
 ScreenRect RightArrow(Screen m, Row row, Size aurstralia, Size brizal, Size front, Size next);
@@ -61,8 +80,17 @@ ScreenRect RightArrow(Screen m, Row row, Size aurstralia, Size brizal, Size fron
 // --- no-gold dialog ---
 ScreenRect DialogPanel(Screen m);
 ScreenRect NoGoldLine(Screen m);
+// What the side costs and what the player has, under the line.
+ScreenRect DialogPriceLine(Screen m);
+// A text size of the dialog, given at scale 1.
+int DialogFontSize(Screen m, int atScaleOne);
 ScreenRect DialogBack(Screen m);
 ScreenRect DialogGetGolds(Screen m);
+
+// --- the notice of the first back press on the match-up page, low in the middle, and the size of
+// its text ---
+ScreenRect QuitNotice(Screen m);
+int NoticeFontSize(Screen m);
 
 // --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
 float LoadingBarLocalY(Screen m);
@@ -78,14 +106,16 @@ struct Art {
 
 // Every rect of the menu at once, for a screen and its pictures.
 struct MenuRects {
-    ScreenRect full, gold, instructions, info, forward, back, optionsIcon, optionsButton;
+    ScreenRect full, gold, instructions, instructionsClose, info, forward, back, optionsIcon, optionsButton;
     ScreenRect formationPanel;
     std::array<ScreenRect, kFormations> formations;
     std::array<ScreenRect, 2> rowPanels;
     ScreenRect vs;
     std::array<std::array<ScreenRect, kSlots>, 2> tiles;  // [row][slot - 1]
-    std::array<ScreenRect, 2> leftArrows, rightArrows;    // [row]
-    ScreenRect dialogPanel, noGoldLine, dialogBack, dialogGetGolds;
+    std::array<std::array<ScreenRect, kSlots>, 2> names, locks, prices;
+    std::array<ScreenRect, 2> leftArrows, rightArrows;  // [row]
+    ScreenRect dialogPanel, noGoldLine, dialogPriceLine, dialogBack, dialogGetGolds;
+    ScreenRect quitNotice;
 };
 MenuRects Compute(Screen m, const Art& art);
 

@@ -1,5 +1,8 @@
-// The match-up page: the home row over the opponent row, four flags each with a second page of
-// dimmed placeholders, the page arrows, the selection frames and the locks.
+// The match-up page: the home row over the opponent row, four flags each with its name and a
+// second page of dimmed placeholders, the page arrows, the selection frames, and on a locked side
+// the lock and its price.
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "game/frontend/menu.hpp"
@@ -9,6 +12,8 @@ namespace touchline {
 using menu_layout::kHomeRow;
 using menu_layout::kOpponentRow;
 using menu_layout::Row;
+
+constexpr engine::Vec4 kGoldText{1.0f, 0.84f, 0.3f, 1.0f};
 
 void Menu::DrawMatchupPage(const Styles& styles, const menu_layout::MenuRects& r) {
     engine::Gui& gui = world().gui();
@@ -40,21 +45,27 @@ void Menu::DrawSlot(const Styles& styles, const menu_layout::MenuRects& r, Row r
     const int index = slot - 1;
     const bool secondPage = (home ? pagea : pageb) == 1;
     const engine::ScreenRect& rect = r.tiles[row][index];
-    const Texture flags[2][menu_layout::kSlots] = {{Aurstralia, Brizal, Argentina, England},
-                                                   {Germany, France, Mexico, Spain}};
-    // The opponent row's second page starts with Korea, then Iceland.
-    const Texture placeholders[2][menu_layout::kSlots] = {{Peru, Poland, Portugal, Sweden},
-                                                          {Korea, Iceland, Russia, Serbia}};
     const bool owned = Owned(row, index);
 
     if (secondPage) {
-        gui.DrawTexture(rect, placeholders[row][index]);
+        gui.DrawTexture(rect, placeholders[row][static_cast<std::size_t>(index)]);
         gui.DrawTexture(rect, di);
     } else {
-        gui.DrawTexture(rect, flags[row][index]);
+        gui.DrawTexture(rect, flags[row][static_cast<std::size_t>(index)]);
         if (slot == 2 && !owned) gui.DrawTexture(rect, di);
     }
     if (slot >= 3 && !owned) gui.DrawTexture(rect, di);
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (!secondPage) {
+        engine::GuiStyle label = styles.b;
+        label.fontSize = menu_layout::LabelFontSize(screen());
+        gui.Label(r.names[row][i], teams::kTeams[row][i].name, label);
+        if (!owned) {
+            gui.DrawTexture(r.locks[row][i], locks);
+            label.textColor = kGoldText;
+            gui.Label(r.prices[row][i], std::to_string(teams::kTeams[row][i].price), label);
+        }
+    }
     int& chosen = home ? country : visit;
     if (!secondPage && chosen == index) gui.DrawTexture(rect, home ? freshd : red);
 

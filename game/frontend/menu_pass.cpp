@@ -44,18 +44,26 @@ void Menu::OnGUI() {
     }
 
     gui.DrawTexture(r.gold, golden);
-    gui.Button(r.gold, std::to_string(InGameState_Script::golden), styles.b);
+    engine::GuiStyle counter = styles.b;
+    counter.fontSize = menu_layout::CounterFontSize(screen());
+    gui.Button(r.gold, std::to_string(InGameState_Script::golden), counter);
 
     if (show_instruct == 1 && showset == 0) {
         gui.DrawTexture(r.full, di);
         gui.DrawTexture(r.instructions, shuoming);
     }
     DrawTopBar(styles, r);
+    // Under the title picture the instructions are hidden, and a press there leaves the title.
+    if (show_instruct == 1 && showset == 0 && flag != -1) DrawInstructionsButtons(styles, r);
     if (progr != 0) DrawLoadingBar();
     if (flag == 1 && showset == 0 && show_instruct == 0) DrawFormationPage(styles, r);
     if (flag == 0 && showset == 0 && show_instruct == 0) DrawMatchupPage(styles, r);
     if (flag == -1) DrawTitle(styles, r);
-    if (showset == 1) OfferOptionsPanel();
+    if (showset == 1) {
+        OfferOptionsPanel();
+        ShowOptionValues();
+    }
+    DrawQuitNotice(styles, r);
     StoreSettings();
     DrawFocus(r);
     focus_.EndPass();
@@ -64,20 +72,53 @@ void Menu::OnGUI() {
 void Menu::BackKey() {
     // Both passes see the key; the layout pass alone acts, so one press steps back once.
     if (!layoutPass() || !world().input().GetKeyDown(engine::KeyCode::Escape)) return;
-    // Like the back icon, the key closes what covers the page, so that the player sees the page
-    // he has stepped back to: with the overlay left up, a second press quit from a page he
-    // never saw.
-    if (flag != -1) {
-        show_instruct = 0;
-        if (showset == 1) diss();
-    }
+    // The key closes what covers the page first, and only that: the player sees the page before
+    // a second press leaves it.
+    if (CloseOverlay()) return;
     if (flag == 2) {
         flag = 1;
     } else if (flag == 1) {
         flag = 0;
     } else if (flag == 0) {
-        world().RequestQuit();
+        AskOrQuit();
     }
+}
+
+bool Menu::CloseOverlay() {
+    if (showmessage != 0) {
+        showmessage = 0;
+    } else if (showset != 0) {
+        diss();
+    } else if (show_instruct != 0) {
+        show_instruct = 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Menu::AskOrQuit() {
+    // A phone's back gesture is easily made by accident: the first one says how to quit.
+    if (QuitAsked()) {
+        world().RequestQuit();
+    } else {
+        quitAskedAt_ = world().time().time;
+    }
+}
+
+bool Menu::QuitAsked() const {
+    return quitAskedAt_ >= 0.0 && world().time().time - quitAskedAt_ < kQuitAskSeconds;
+}
+
+void Menu::DrawQuitNotice(const Styles& styles, const menu_layout::MenuRects& r) {
+    // The notice belongs to the match-up page: another page, and a press there, starts afresh.
+    if (flag != 0) quitAskedAt_ = -1.0;
+    if (!QuitAsked()) return;
+    engine::Gui& gui = world().gui();
+    gui.DrawTexture(r.quitNotice, blacks);
+    engine::GuiStyle notice = styles.b;
+    notice.fontSize = menu_layout::NoticeFontSize(screen());
+    gui.Label(r.quitNotice, kQuitNotice, notice);
 }
 
 void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
@@ -86,15 +127,34 @@ void Menu::DrawTopBar(const Styles& styles, const menu_layout::MenuRects& r) {
     // the keyboard leaves the bar alone then.
     const bool focusable = flag != -1 && showset == 0;
     gui.DrawTexture(r.info, buttos);
-    if (FocusButton(r.info, "i", styles.b, false, focusable)) {
+    engine::GuiStyle icon = styles.b;
+    icon.fontSize = menu_layout::IconFontSize(screen());
+    if (FocusButton(r.info, "i", icon, false, focusable)) {
         show_instruct = 1;
         PlayClick();
     }
-    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", styles.b, true, focusable)) PressForward();
+    engine::GuiStyle forward = styles.b;
+    forward.fontSize = menu_layout::ForwardFontSize(screen());
+    if (FocusButton(r.forward, flag == 1 ? "START" : "NEXT", forward, true, focusable)) PressForward();
     gui.DrawTexture(r.back, backs);
     if (FocusButton(r.back, "", styles.b, false, focusable)) PressBack();
     gui.DrawTexture(r.optionsIcon, OPTIONS);
     if (FocusButton(r.optionsButton, "", styles.b, false, focusable)) PressOptions();
+}
+
+void Menu::DrawInstructionsButtons(const Styles& styles, const menu_layout::MenuRects& r) {
+    engine::Gui& gui = world().gui();
+    gui.DrawTexture(r.instructionsClose, buttos);
+    engine::GuiStyle cross = styles.b;
+    cross.fontSize = menu_layout::IconFontSize(screen());
+    if (FocusButton(r.instructionsClose, "X", cross, true)) {
+        show_instruct = 0;
+        PlayClick();
+        return;
+    }
+    // A press on the card is the card's; one beside it closes it, as on a phone.
+    gui.Button(r.instructions, "", styles.b);
+    if (gui.Button(r.full, "", styles.b)) show_instruct = 0;
 }
 
 void Menu::PressForward() {
@@ -113,19 +173,19 @@ void Menu::PressForward() {
 }
 
 void Menu::PressBack() {
-    if (flag == 1) {
+    // Like the back key, the icon closes the instructions before it steps back.
+    if (show_instruct != 0) {
+        show_instruct = 0;
+    } else if (flag == 1) {
         flag = 0;
     } else if (flag == 0) {
-        world().RequestQuit();
+        AskOrQuit();
     }
-    show_instruct = 0;
     PlayClick();
 }
 
 void Menu::PressOptions() {
-    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb}) {
-        if (o) o->SetActive(true);
-    }
+    ShowOptionsPanel(true);
     showset = 1;
     show_instruct = 0;
 }

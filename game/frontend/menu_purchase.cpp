@@ -1,5 +1,5 @@
 // Buying a team with gold, and the dialog that offers a rewarded advert when the gold is short.
-#include <utility>
+#include <string>
 
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
@@ -10,42 +10,39 @@
 
 namespace touchline {
 
+namespace {
+constexpr int kPriceLineFontSize = 26;
+constexpr int kDialogButtonFontSize = 36;
+}  // namespace
+
+std::string Menu::PriceLine(const teams::Team& team, int gold) {
+    return std::string(team.name) + " costs " + std::to_string(team.price) + " gold. You have " +
+           std::to_string(gold) + ".";
+}
+
 bool Menu::Owned(menu_layout::Row row, int index) const {
-    if (index == 0) return true;
-    const bool home = row == menu_layout::kHomeRow;
-    switch (index) {
-        case 1: return (home ? baxi : faguo) == 1;
-        case 2: return (home ? Argentina_lock : Mexico_lock) != 0;
-        default: return (home ? England_lock : Spain_lock) != 0;
-    }
+    const teams::Team* team = teams::Find(row, index);
+    return team != nullptr && teams::Owned(*team, ownership[row][static_cast<std::size_t>(index)]);
 }
 
 bool Menu::BuyOrSelect(menu_layout::Row row, int index) {
-    const bool home = row == menu_layout::kHomeRow;
-    int& chosen = home ? country : visit;
+    int& chosen = row == menu_layout::kHomeRow ? country : visit;
     if (Owned(row, index)) {
         chosen = index;
         return true;
     }
-    if (InGameState_Script::golden >= kTeamPrice) {
-        const std::pair<int*, const char*> homeSides[] = {{nullptr, nullptr},
-                                                          {&baxi, "baxi"},
-                                                          {&Argentina_lock, "Argentina_lock"},
-                                                          {&England_lock, "England_lock"}};
-        const std::pair<int*, const char*> awaySides[] = {{nullptr, nullptr},
-                                                          {&faguo, "faguo"},
-                                                          {&Mexico_lock, "Mexico_lock"},
-                                                          {&Spain_lock, "Spain_lock"}};
-        const auto [field, key] = home ? homeSides[index] : awaySides[index];
-        InGameState_Script::golden -= kTeamPrice;
-        *field = 1;
+    const teams::Team& team = teams::kTeams[row][static_cast<std::size_t>(index)];
+    if (InGameState_Script::golden >= team.price) {
+        InGameState_Script::golden -= team.price;
+        ownership[row][static_cast<std::size_t>(index)] = 1;
         // The gold and the team in one transaction: a crash between two saves would take the
         // player's gold and give no team.
-        world().store().SetInts({{"golden", InGameState_Script::golden}, {key, 1}});
+        world().store().SetInts({{"golden", InGameState_Script::golden}, {team.key, 1}});
         chosen = index;
         return true;
     }
     showmessage = 1;
+    wanted_ = &team;
     return false;
 }
 
@@ -53,11 +50,22 @@ void Menu::DrawNoGoldDialog(const Styles& styles, const menu_layout::MenuRects& 
     engine::Gui& gui = world().gui();
     gui.DrawTexture(r.full, di);
     gui.DrawTexture(r.dialogPanel, bai);
-    gui.Button(r.noGoldLine, "NO MORE GOLDENS!", styles.a);
+    engine::GuiStyle alarm = styles.a;
+    alarm.fontSize = menu_layout::DialogFontSize(screen(), 60);
+    gui.Button(r.noGoldLine, "NO MORE GOLDENS!", alarm);
+    if (wanted_ != nullptr) {
+        engine::GuiStyle line = styles.b;
+        line.fontSize = menu_layout::DialogFontSize(screen(), kPriceLineFontSize);
+        line.textColor = {0.1f, 0.14f, 0.22f, 1.0f};  // dark on the light panel
+        gui.Label(r.dialogPriceLine, PriceLine(*wanted_, InGameState_Script::golden), line);
+    }
+    // Both buttons' labels at one size, which the longer one fits.
+    engine::GuiStyle button = styles.b;
+    button.fontSize = menu_layout::DialogFontSize(screen(), kDialogButtonFontSize);
     gui.DrawTexture(r.dialogBack, blacks);
-    if (FocusButton(r.dialogBack, "BACK", styles.b, true)) showmessage = 0;
+    if (FocusButton(r.dialogBack, "BACK", button, true)) showmessage = 0;
     gui.DrawTexture(r.dialogGetGolds, blacks);
-    if (FocusButton(r.dialogGetGolds, "Get Golds", styles.b)) world().host().CallStatic("callAD2");
+    if (FocusButton(r.dialogGetGolds, "Get Golds", button)) world().host().CallStatic("callAD2");
 }
 
 }  // namespace touchline

@@ -1,8 +1,12 @@
 // The menu's start-up, the settings it stores, the options panel's handlers and the helpers that
 // every page uses.
+#include <cmath>
+#include <string>
+
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/store/store.hpp"
+#include "game/ball/sphere.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
@@ -16,16 +20,8 @@ void Menu::Start() {
     const auto load = [&res](const char* path) { return res.Load<engine::Texture>(path); };
     next = load("next");
     front = load("font");
-    Peru = load("Peru");
-    Poland = load("Poland");
-    Portugal = load("Portugal");
-    Sweden = load("Sweden");
     blacks = load("blacks");
     bai = load("baidi");
-    Iceland = load("Iceland");
-    Korea = load("Korea");
-    Russia = load("Russia");
-    Serbia = load("Serbia");
     locks = load("lock");
     golden = load("golden");
     di = load("di");
@@ -35,14 +31,12 @@ void Menu::Start() {
     red = load("freshd");  // crosswise: the opponent row's frame
     bakl = load("bakl");
     freshd = load("red");  // crosswise: the home row's and the formations' frame
-    Brizal = load("Brizal");
-    Aurstralia = load("Aurstralia");
-    Argentina = load("Argentina");
-    England = load("England");
-    France = load("France");
-    Germany = load("Germany");
-    Mexico = load("Mexico");
-    Spain = load("Spain");
+    for (const teams::Row row : {teams::kHomeRow, teams::kOpponentRow}) {
+        for (std::size_t i = 0; i < teams::kPerRow; ++i) {
+            flags[row][i] = load(teams::kTeams[row][i].flag);
+            placeholders[row][i] = load(teams::kTeams[row][i].placeholder);
+        }
+    }
     bg = load("bg");
     ra = load("ra");
     rb = load("rb");
@@ -60,9 +54,8 @@ void Menu::Start() {
 
     uiRect = {0.0f, 0.0f, static_cast<float>(w.screen().width), static_cast<float>(w.screen().height)};
 
-    for (const ObjectRef& o : {Imageset, Button, Slider, Text, Textxb, on, Sliderb, Sliderload}) {
-        if (o) o->SetActive(false);
-    }
+    ShowOptionsPanel(false);
+    if (Sliderload) Sliderload->SetActive(false);
 
     timess = Sliderb ? Sliderb->GetComponent<engine::UiSlider>() : nullptr;
     diff_slide = Slider ? Slider->GetComponent<engine::UiSlider>() : nullptr;
@@ -76,12 +69,12 @@ void Menu::Start() {
     if (timess) timess->SetValue(store.GetFloat("timerate"));
     if (diff_slide) diff_slide->SetValue(store.GetFloat("diff"));
 
-    Argentina_lock = store.GetInt("Argentina_lock");
-    baxi = store.GetInt("baxi");
-    faguo = store.GetInt("faguo");
-    England_lock = store.GetInt("England_lock");
-    Mexico_lock = store.GetInt("Mexico_lock");
-    Spain_lock = store.GetInt("Spain_lock");
+    for (const teams::Row row : {teams::kHomeRow, teams::kOpponentRow}) {
+        for (std::size_t i = 0; i < teams::kPerRow; ++i) {
+            const char* key = teams::kTeams[row][i].key;
+            ownership[row][i] = key != nullptr ? store.GetInt(key) : 0;
+        }
+    }
 
     InGameState_Script::golden = store.GetInt("golden");
 }
@@ -98,13 +91,37 @@ void Menu::StoreSettings() {
     }
 }
 
+std::string Menu::MatchLengthText(float value) {
+    return "MATCH LENGTH  " + Sphere::ClockText(Sphere::StartSecondsFor(value));
+}
+
+std::string Menu::DifficultyText(float value) {
+    // The computer's side runs at half pace at 0% and at full pace at 100%.
+    return "DIFFICULTY  " + std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
+}
+
+void Menu::ShowOptionValues() {
+    const auto show = [](const ObjectRef& label, const std::string& text) {
+        if (!label) return;
+        if (auto* t = label->GetComponent<engine::GuiText>()) t->text = text;
+    };
+    if (timess) show(Text, MatchLengthText(timess->value()));
+    if (diff_slide) show(Textxb, DifficultyText(diff_slide->value()));
+}
+
 void Menu::changebg() { soundon = soundon == 0 ? 1 : 0; }
 
 void Menu::diss() {
-    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb, on}) {
-        if (o) o->SetActive(false);
-    }
+    ShowOptionsPanel(false);
     showset = 0;
+}
+
+void Menu::ShowOptionsPanel(bool shown) {
+    for (const ObjectRef& o : {Imageset, Button, Slider, Sliderb, Text, Textxb}) {
+        if (o) o->SetActive(shown);
+    }
+    // The sound switch is part of the panel but never shown.
+    if (on) on->SetActive(false);
 }
 
 void Menu::FollowScreenSize() {
@@ -119,8 +136,18 @@ menu_layout::Screen Menu::screen() const {
 
 menu_layout::Art Menu::art() const {
     using menu_layout::SizeOf;
-    return {SizeOf(golden), SizeOf(shuoming), SizeOf(OPTIONS),    SizeOf(backs), SizeOf(ra),   SizeOf(rb),
-            SizeOf(rc),     SizeOf(Brizal),   SizeOf(Aurstralia), SizeOf(front), SizeOf(next), SizeOf(vs)};
+    return {SizeOf(golden),
+            SizeOf(shuoming),
+            SizeOf(OPTIONS),
+            SizeOf(backs),
+            SizeOf(ra),
+            SizeOf(rb),
+            SizeOf(rc),
+            SizeOf(flags[teams::kHomeRow][1]),
+            SizeOf(flags[teams::kHomeRow][0]),
+            SizeOf(front),
+            SizeOf(next),
+            SizeOf(vs)};
 }
 
 menu_layout::MenuRects Menu::rects() const { return menu_layout::Compute(screen(), art()); }

@@ -143,8 +143,10 @@ void InGameState_Script::HandleScreenKeys() {
         return;
     }
     // A gamepad's Start arrives as P. Leaving the app pauses, as a phone game does when it goes
-    // to the background; coming back finds the pause screen.
-    if (CanPause() && (input.GetKeyDown(KeyCode::P) || input.focusLost())) Pause();
+    // to the background; coming back finds the pause screen. The back key pauses too: a phone's
+    // back gesture is easily made by accident, and the pause screen's QUIT (the key again) leaves.
+    const bool pauseKey = input.GetKeyDown(KeyCode::P) || input.GetKeyDown(KeyCode::Escape);
+    if (CanPause() && (pauseKey || input.focusLost())) Pause();
 }
 
 void InGameState_Script::PressStart() {

@@ -3,17 +3,14 @@
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/common/teams.hpp"
 #include "game/frontend/menu.hpp"
 
 namespace touchline {
 
 const char* Changmetre::KitPath(bool home, int index) {
-    static constexpr const char* kHome[] = {"Materials/aust", "Materials/baxi", "Materials/agenting",
-                                            "Materials/england"};
-    static constexpr const char* kAway[] = {"Materials/deguo", "Materials/france", "Materials/moxi",
-                                            "Materials/sp"};
-    if (index < 0 || index > 3) return nullptr;
-    return home ? kHome[index] : kAway[index];
+    const teams::Team* team = teams::Find(home ? teams::kHomeRow : teams::kOpponentRow, index);
+    return team != nullptr ? team->kit.path : nullptr;
 }
 
 void Changmetre::Start() {

@@ -1,6 +1,6 @@
-// The front end rendered offscreen at a desktop's 1280x720 and a phone's 2400x1080: each page and
-// overlay, checked where a player looks first. Set TOUCHLINE_KEEP_PICTURES to a folder to keep
-// the frames (menu_<view>_<width>x<height>.png).
+// The front end rendered offscreen at a small 800x480, a 4:3 1024x768, a desktop's 1280x720 and a
+// phone's 2400x1080: each page and overlay, checked where a player looks first. Set
+// TOUCHLINE_KEEP_PICTURES to a folder to keep the frames (menu_<view>_<width>x<height>.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,10 +90,24 @@ const View kViews[] = {
          return Share(image, r.instructions, Bright) > 0.02f &&
                 Share(image, r.tiles[kHomeRow][0], Red) < 0.02f;
      }},
-    {"no_gold", [](MenuTestContext&, Menu&) { Menu::flag = 0, Menu::showmessage = 1; },
+    {"no_gold",
+     [](MenuTestContext& ctx, Menu&) {
+         Menu::flag = 0;
+         ctx.Frames(1);
+         ctx.Click(ctx.rects().tiles[kHomeRow][3]);  // England, 200 gold, with 120
+     },
      [](const engine::RgbaImage& image, const menu_layout::MenuRects& r) {
          // NO MORE GOLDENS! in red on the light panel.
          return Share(image, r.noGoldLine, Red) > 0.03f;
+     }},
+    {"quit_notice",
+     [](MenuTestContext& ctx, Menu&) {
+         Menu::flag = 0;
+         ctx.Frames(1);
+         ctx.PressKey(engine::KeyCode::Escape);
+     },
+     [](const engine::RgbaImage& image, const menu_layout::MenuRects& r) {
+         return Share(image, r.quitNotice, Bright) > 0.03f;
      }},
     {"loading", [](MenuTestContext&, Menu& m) { Menu::flag = 2, m.progr = 60; },
      [](const engine::RgbaImage& image, const menu_layout::MenuRects& r) {
@@ -144,7 +158,8 @@ TEST_P(MenuScreenshot, EveryPageAndOverlayReadsAsItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenshot,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}),
+                         ::testing::Values(std::pair{800, 480}, std::pair{1024, 768}, std::pair{1280, 720},
+                                           std::pair{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDLK_w, KeyCode::W}, KeyCase{SDLK_a, KeyCode::A}, KeyCase{SDLK_s, KeyCode::S},
                       KeyCase{SDLK_d, KeyCode::D}, KeyCase{SDLK_SPACE, KeyCode::Space},
                       KeyCase{SDLK_LCTRL, KeyCode::LeftControl}, KeyCase{SDLK_ESCAPE, KeyCode::Escape},
-                      KeyCase{SDLK_q, static_cast<KeyCode>('q')}));
+                      KeyCase{SDLK_AC_BACK, KeyCode::Escape}, KeyCase{SDLK_q, static_cast<KeyCode>('q')}));
 
 TEST_F(PlatformInputTest, KeyRepeatsAreNotFreshPresses) {
     Key(SDLK_SPACE, true);

@@ -96,6 +96,7 @@ void CheckPanel(Size size) {
     EXPECT_GT(button.b, inside.b) << "the button stands out from the panel";
 }
 
+TEST(RewardPanelScreenshot, AtASmallWindowsSize) { CheckPanel({800, 480}); }
 TEST(RewardPanelScreenshot, AtTheWindowsSize) { CheckPanel({1280, 720}); }
 TEST(RewardPanelScreenshot, AtAPhonesSize) { CheckPanel({2400, 1080}); }
 

@@ -66,8 +66,9 @@ TEST_F(FrontEndFlow, BuyStartPlayLeaveAndFindEverythingKeptInTheNextRun) {
         }
         ASSERT_EQ(game.activeScene(), content::kMatchScene);
         EXPECT_GE(frames, 98);
-        game.Frames(60);  // a second of the match
-        game.PressKey(engine::KeyCode::Escape);
+        game.Frames(60);                         // a second of the match
+        game.PressKey(engine::KeyCode::Escape);  // the pause screen
+        game.PressKey(engine::KeyCode::Escape);  // leaves the match
         game.Frames(1);
         ASSERT_EQ(game.activeScene(), content::kFrontEndScene);
         EXPECT_EQ(Menu::flag, 1);
@@ -79,8 +80,8 @@ TEST_F(FrontEndFlow, BuyStartPlayLeaveAndFindEverythingKeptInTheNextRun) {
     MenuTestContext next(options);
     EXPECT_EQ(Menu::flag, -1);
     EXPECT_EQ(InGameState_Script::golden, 30);
-    EXPECT_EQ(next.menu()->England_lock, 1);
-    EXPECT_EQ(next.menu()->baxi, 0);
+    EXPECT_EQ(next.menu()->ownership[kHomeRow][3], 1);
+    EXPECT_EQ(next.menu()->ownership[kHomeRow][1], 0);
     EXPECT_NEAR(Menu::diff, 1.0f, 0.01f);
     EXPECT_FLOAT_EQ(Menu::timerate, 0.0f);
     Menu::flag = 0;

@@ -1,6 +1,8 @@
 // The match-up page: the two rows of flags, their second pages, the selection frames, the locks.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/match/in_game_state_script.hpp"
 #include "tests/support/menu_test_context.hpp"
 
@@ -55,6 +57,36 @@ TEST_F(MatchUpPage, OwnedSidesShowUndimmed) {
     for (const Row row : {kHomeRow, kOpponentRow}) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Dims(ctx, row, i), dims[row][i]) << kFlags[row][i];
     }
+}
+
+// Every flag has its side's name under it; a locked one carries the lock and the price, and the
+// second page, where nothing is on offer, neither.
+TEST_F(MatchUpPage, FlagsShowTheirNamesAndLockedOnesTheLockAndThePrice) {
+    constexpr const char* kNames[2][4] = {{"Australia", "Brazil", "Argentina", "England"},
+                                          {"Germany", "France", "Mexico", "Spain"}};
+    MenuTestContext::Options options;
+    options.ints = {{"baxi", 1}, {"Mexico_lock", 1}};
+    MenuTestContext ctx(options);
+    Open(ctx);
+    const bool locked[2][4] = {{false, false, true, true}, {false, true, false, true}};
+    const auto textAt = [&ctx](const engine::ScreenRect& rect) -> std::string {
+        for (const engine::DrawCommand& c : ctx.drawList().commands()) {
+            if (c.kind == engine::DrawCommand::Kind::Text && c.rect == rect) return c.text;
+        }
+        return "";
+    };
+    for (const Row row : {kHomeRow, kOpponentRow}) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(kNames[row][i]);
+            EXPECT_EQ(textAt(r.names[row][i]), kNames[row][i]);
+            EXPECT_EQ(ctx.DrawsAt("lock", r.locks[row][i]), locked[row][i] ? 1 : 0);
+            EXPECT_EQ(textAt(r.prices[row][i]), locked[row][i] ? "200" : "");
+        }
+    }
+    ctx.Click(r.rightArrows[kHomeRow]);
+    EXPECT_EQ(textAt(r.names[kHomeRow][2]), "");
+    EXPECT_EQ(ctx.DrawsAt("lock", r.locks[kHomeRow][2]), 0);
+    EXPECT_EQ(textAt(r.names[kOpponentRow][3]), "Spain") << "the other row stays";
 }
 
 TEST_F(MatchUpPage, TheSecondPageDimsEveryTileFramesNoneAndLocksStillShow) {

@@ -48,8 +48,10 @@ TEST(MenuLayout, MatchUpRowsArrowsAndEmblem) {
     const Screen m{1000, 500, 2.0f};
     const MenuRects r = Compute(m, kArt);
     const float tw = 280, th = 140;  // 0.7 x 2 x Brizal
-    ExpectRect(r.rowPanels[kHomeRow], {500 - 2 * tw - 30, 300 - th / 2 - 20, 4 * tw + 70, th + 40},
+    // The tray's margins scale: 24 at the sides, 16 above, and below the names (4 + 22 + 8).
+    ExpectRect(r.rowPanels[kHomeRow], {500 - 2 * tw - 10 - 48, 300 - th / 2 - 32, 4 * tw + 30 + 96, th + 100},
                "home panel");
+    ExpectRect(r.names[kHomeRow][1], {500 - tw, 300 + th / 2 + 8, tw, 44}, "home 2's name");
     ExpectRect(r.tiles[kHomeRow][0], {500 - 2 * tw - 10, 300 - th / 2, tw, th}, "home 1");
     ExpectRect(r.tiles[kHomeRow][1], {500 - tw, 300 - th / 2, tw, th}, "home 2");
     ExpectRect(r.tiles[kHomeRow][2], {510, 300 - th / 2, tw, th}, "home 3");
@@ -61,13 +63,17 @@ TEST(MenuLayout, MatchUpRowsArrowsAndEmblem) {
     ExpectRect(r.rightArrows[kHomeRow], {1000 - (500 - 616 - 10 - 50), ya, 112, 89.6f}, "home right");
 }
 
-TEST(MenuLayout, TheDialogsPanelScalesButItsButtonsDoNot) {
+// The panel, its line and its buttons all grow with the scale, so they keep their places in it.
+TEST(MenuLayout, TheDialogScalesWholeFromTheScreensCentre) {
     const Screen m{1000, 500, 2.0f};
     const MenuRects r = Compute(m, kArt);
     ExpectRect(r.dialogPanel, {500 - 520, 250 - 300, 1040, 600}, "panel");
-    ExpectRect(r.noGoldLine, {300, 190, 400, 70}, "line");
-    ExpectRect(r.dialogBack, {270, 310, 180, 70}, "BACK");
-    ExpectRect(r.dialogGetGolds, {550, 310, 180, 70}, "Get Golds");
+    ExpectRect(r.noGoldLine, {100, 130, 800, 140}, "line");
+    ExpectRect(r.dialogPriceLine, {40, 274, 920, 80}, "price line");
+    ExpectRect(r.dialogBack, {40, 370, 360, 140}, "BACK");
+    ExpectRect(r.dialogGetGolds, {600, 370, 360, 140}, "Get Golds");
+    const MenuRects one = Compute(kOdd, kArt);
+    ExpectRect(one.dialogBack, {270, 310, 180, 70}, "BACK at scale 1");
     EXPECT_EQ(LoadingBarLocalY(m), 60.0f - 250.0f);
     EXPECT_EQ(LoadingBarLocalY(kOdd), 60.0f - 250.0f) << "the whole half of 501";
 }

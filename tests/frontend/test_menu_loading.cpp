@@ -107,7 +107,8 @@ TEST_F(MenuLoading, BackingOutToTheMatchUpDoesNotStopTheLoad) {
     EXPECT_EQ(ctx.hostCalls("callAD"), 1);
 }
 
-// Leaving the match, by the back key or by QUIT on the result screen, as the match does it.
+// Leaving the match, by the back key twice (a pause, then the way out) or by QUIT on the result screen, as
+// the match does it.
 TEST_F(MenuLoading, AfterAMatchTheMenuOpensOnTheFormationPageWithStartAndFormationZero) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "QUIT" : "back key");
@@ -125,14 +126,17 @@ TEST_F(MenuLoading, AfterAMatchTheMenuOpensOnTheFormationPageWithStartAndFormati
             const float w2 = 1280 / 2, h2 = 720 / 2;
             ctx.Click({w2 + 50.0f, h2 + 60.0f, 150.0f, 70.0f});
         } else {
-            ctx.PressKey(engine::KeyCode::Escape);
+            ctx.PressKey(engine::KeyCode::Escape);  // pauses
+            ctx.PressKey(engine::KeyCode::Escape);  // and leaves
         }
         ctx.Frames(1);
         ASSERT_EQ(ctx.activeScene(), content::kFrontEndScene);
         EXPECT_EQ(Menu::flag, 1);
         EXPECT_EQ(Menu::positon, 0);
         EXPECT_TRUE(ctx.ShowsText("START"));
-        EXPECT_EQ(ctx.DrawsAt("red", ctx.rects().formations[0]), 1);
+        EXPECT_EQ(
+            ctx.DrawsAt("red", menu_layout::FormationFrame(ctx.menu()->screen(), ctx.rects().formations[0])),
+            1);
         EXPECT_EQ(Menu::country, 2);
         EXPECT_EQ(Menu::visit, 1);
         EXPECT_FLOAT_EQ(Menu::timerate, 0.4f);

@@ -2,6 +2,10 @@
 // title screen move between them, and what each overlay shows and hides.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "engine/gui/retained.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "tests/support/menu_test_context.hpp"
@@ -28,7 +32,9 @@ TEST_P(MenuNavigation, StepsAsThePageTableSays) {
     const NavigationCase& c = GetParam();
     MenuTestContext ctx;
     Menu::flag = c.from;
-    ctx.menu()->show_instruct = 1;
+    // The back key and icon close the instructions before they step back (a test of its own).
+    const bool backs = c.action == Action::BackKey || c.action == Action::BackIcon;
+    ctx.menu()->show_instruct = backs ? 0 : 1;
     ctx.Frames(1);
     const menu_layout::MenuRects r = ctx.rects();
     switch (c.action) {
@@ -40,7 +46,7 @@ TEST_P(MenuNavigation, StepsAsThePageTableSays) {
     EXPECT_EQ(Menu::flag, c.to);
     EXPECT_EQ(ctx.world().quitRequested(), c.quits);
     EXPECT_EQ(ctx.clicks(), c.clicks);
-    if (c.action != Action::BackKey) {
+    if (!backs) {
         EXPECT_EQ(ctx.menu()->show_instruct, 0) << "every press closes the instructions";
     }
 }
@@ -53,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"TitleForwardOnlyClicks", -1, Action::Forward, -1, false, 1},
         NavigationCase{"TitleTapOpensTheMatchUp", -1, Action::TapTitle, 0, false, 1},
         NavigationCase{"MatchUpNextOpensTheFormations", 0, Action::Forward, 1, false, 1},
-        NavigationCase{"MatchUpBackKeyQuits", 0, Action::BackKey, 0, true, 0},
-        NavigationCase{"MatchUpBackIconQuits", 0, Action::BackIcon, 0, true, 1},
+        NavigationCase{"MatchUpBackKeyAsksFirst", 0, Action::BackKey, 0, false, 0},
+        NavigationCase{"MatchUpBackIconAsksFirst", 0, Action::BackIcon, 0, false, 1},
         NavigationCase{"FormationBackKeyReturnsToTheMatchUp", 1, Action::BackKey, 0, false, 0},
         NavigationCase{"FormationBackIconReturnsToTheMatchUp", 1, Action::BackIcon, 0, false, 1},
         NavigationCase{"StartingBackKeyReturnsToTheFormations", 2, Action::BackKey, 1, false, 0},
@@ -132,47 +138,68 @@ TEST(MenuPages, InstructionsAskedForUnderTheOptionsPanelShowOnceItCloses) {
     EXPECT_EQ(ctx.DrawsAt("getball", r.instructions), 1);
 }
 
-TEST(MenuPages, TheBackIconOverTheMatchUpsInstructionsClosesThemAndQuits) {
+// The options panel's labels show what the sliders give, as they move: the clock the match starts
+// at, from 05:00 to 08:20, and the difficulty as a share.
+TEST(MenuPages, TheOptionsShowTheirValuesAsTheSlidersMove) {
+    MenuTestContext ctx;
+    Menu::flag = 1;
+    ctx.Frames(1);
+    Menu& menu = *ctx.menu();
+    ctx.Click(ctx.rects().optionsButton);
+    const auto label = [](const engine::Ref<engine::GameObject>& o) {
+        return o->GetComponent<engine::GuiText>()->text;
+    };
+    EXPECT_EQ(label(menu.Text), "MATCH LENGTH  05:00");
+    EXPECT_EQ(label(menu.Textxb), "DIFFICULTY  0%");
+    // Dragged to the far end of each track.
+    for (const auto& slider : {menu.timess, menu.diff_slide}) {
+        const engine::ScreenRect knob = slider->handleRect();
+        const engine::ScreenRect track = slider->rect;
+        ctx.Drag({knob.x + knob.width / 2.0f, knob.y + knob.height / 2.0f},
+                 {track.xMax() + 20.0f, track.y + track.height / 2.0f});
+    }
+    EXPECT_EQ(label(menu.Text), "MATCH LENGTH  08:20");
+    EXPECT_EQ(label(menu.Textxb), "DIFFICULTY  100%");
+    menu.timess->SetValue(0.5f);
+    menu.diff_slide->SetValue(0.3f);
+    ctx.Frames(1);
+    EXPECT_EQ(label(menu.Text), "MATCH LENGTH  06:40");
+    EXPECT_EQ(label(menu.Textxb), "DIFFICULTY  30%");
+}
+
+TEST(MenuPages, TheBackIconOverTheInstructionsClosesThemOnly) {
     MenuTestContext ctx;
     Menu::flag = 0;
     ctx.Frames(1);
     ctx.Click(ctx.rects().info);
     ctx.Click(ctx.rects().back);
     EXPECT_EQ(ctx.menu()->show_instruct, 0);
-    EXPECT_TRUE(ctx.world().quitRequested());
+    EXPECT_EQ(Menu::flag, 0);
+    EXPECT_FALSE(ctx.ShowsText(Menu::kQuitNotice));
 }
 
-// The back key steps back a level and, as the back icon does, takes the instructions or the
-// options panel away, so the page it lands on is the one the player sees.
-TEST(MenuPages, TheBackKeyClosesTheInstructionsAndTheOptionsPanelAsItStepsBack) {
-    enum class Overlay { Instructions, OptionsPanel };
-    for (const Overlay overlay : {Overlay::Instructions, Overlay::OptionsPanel}) {
-        SCOPED_TRACE(overlay == Overlay::Instructions ? "instructions" : "options panel");
+// The instructions close with their own button or a press beside the card; a press on the card
+// leaves them up.
+TEST(MenuPages, TheInstructionsCloseWithTheirButtonOrAPressBesideThem) {
+    enum class Press { CloseButton, OnTheCard, BesideTheCard };
+    for (const Press press : {Press::CloseButton, Press::OnTheCard, Press::BesideTheCard}) {
+        SCOPED_TRACE(static_cast<int>(press));
         MenuTestContext ctx;
         Menu::flag = 1;
         ctx.Frames(1);
-        Menu& menu = *ctx.menu();
-        ctx.Click(overlay == Overlay::Instructions ? ctx.rects().info : ctx.rects().optionsButton);
-        ASSERT_EQ(menu.show_instruct + menu.showset, 1);
-        ctx.PressKey(KeyCode::Escape);
-        EXPECT_EQ(Menu::flag, 0);
-        EXPECT_EQ(menu.show_instruct, 0);
-        EXPECT_EQ(menu.showset, 0);
-        EXPECT_FALSE(menu.Imageset->activeSelf()) << "the panel's picture is hidden";
-        EXPECT_EQ(ctx.DrawsAt("Aurstralia", ctx.rects().tiles[0][0]), 1) << "the match-up page shows";
-        EXPECT_FALSE(ctx.world().quitRequested());
+        const menu_layout::MenuRects r = ctx.rects();
+        ctx.Click(r.info);
+        ASSERT_EQ(ctx.menu()->show_instruct, 1);
+        EXPECT_EQ(ctx.DrawsAt("joystick_base", r.instructionsClose), 1);
+        const engine::ScreenRect beside{r.instructions.x / 2.0f, r.full.height / 2.0f, 1.0f, 1.0f};
+        const engine::ScreenRect where = press == Press::CloseButton ? r.instructionsClose
+                                         : press == Press::OnTheCard ? r.instructions
+                                                                     : beside;
+        ctx.Click(where);
+        EXPECT_EQ(ctx.menu()->show_instruct, press == Press::OnTheCard ? 1 : 0);
+        EXPECT_EQ(Menu::flag, 1) << "the page under them stays";
+        EXPECT_EQ(Menu::positon, 0) << "the press reaches no formation tile";
     }
-}
-
-TEST(MenuPages, TheBackKeyWorksWhileTheNoGoldDialogShows) {
-    MenuTestContext ctx;
-    Menu::flag = 1;
-    Menu::showmessage = 1;
-    ctx.PressKey(KeyCode::Escape);
-    EXPECT_EQ(Menu::flag, 0);
-    EXPECT_FALSE(ctx.world().quitRequested());
-    ctx.PressKey(KeyCode::Escape);
-    EXPECT_TRUE(ctx.world().quitRequested());
 }
 
 TEST(MenuPages, EachFormationTileChoosesItsFormationAndCarriesTheFrame) {
@@ -189,9 +216,12 @@ TEST(MenuPages, EachFormationTileChoosesItsFormationAndCarriesTheFrame) {
         EXPECT_EQ(Menu::positon, k);
         EXPECT_EQ(ctx.clicks(), before + 1);
         EXPECT_EQ(ctx.DrawsAt(tiles[k], r.formations[k]), 1);
-        EXPECT_EQ(ctx.DrawsAt("red", r.formations[k]), 1) << "the chosen tile is framed";
+        const auto frame = [&ctx](const engine::ScreenRect& tile) {
+            return menu_layout::FormationFrame(ctx.menu()->screen(), tile);
+        };
+        EXPECT_EQ(ctx.DrawsAt("red", frame(r.formations[k])), 1) << "the chosen tile is framed";
         int frames = 0;
-        for (const auto& rect : r.formations) frames += ctx.DrawsAt("red", rect);
+        for (const auto& rect : r.formations) frames += ctx.DrawsAt("red", frame(rect));
         EXPECT_EQ(frames, 1) << "and no other";
     }
 }
@@ -213,6 +243,36 @@ TEST(MenuPages, AResizedWindowIsLaidOutForItsNewSizeOnTheNextPass) {
     const menu_layout::Size brizal = menu_layout::SizeOf(ctx.Texture("Brizal"));
     ctx.Click(menu_layout::TeamTile(now, menu_layout::kHomeRow, 2, brizal));
     EXPECT_EQ(Menu::showmessage, 1);
+}
+
+// No text of the menu is taller than the button or line it stands in, from a small window to a
+// phone's screen: a fixed size (the "i" at 60 pixels in its 38-pixel ring at 800x480) spills.
+TEST(MenuPages, EveryTextIsNoTallerThanItsRectAtEverySize) {
+    enum class View { Title, MatchUp, Formation, Instructions, NoGold, QuitNotice };
+    for (const auto& [width, height] : {std::pair{800, 480}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        for (const View view : {View::Title, View::MatchUp, View::Formation, View::Instructions, View::NoGold,
+                                View::QuitNotice}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " view " +
+                         std::to_string(static_cast<int>(view)));
+            MenuTestContext::Options options;
+            options.width = width;
+            options.height = height;
+            MenuTestContext ctx(options);
+            Menu::flag = view == View::Title ? -1 : view == View::Formation ? 1 : 0;
+            ctx.Frames(1);
+            if (view == View::Instructions) ctx.Click(ctx.rects().info);
+            if (view == View::NoGold) ctx.Click(ctx.rects().tiles[menu_layout::kHomeRow][1]);
+            if (view == View::QuitNotice) ctx.PressKey(KeyCode::Escape);
+            int texts = 0;
+            for (const engine::DrawCommand& c : ctx.drawList().commands()) {
+                if (c.kind != engine::DrawCommand::Kind::Text || c.text.empty() || c.rect.height <= 0.0f)
+                    continue;
+                ++texts;
+                EXPECT_LE(static_cast<float>(c.fontSize), c.rect.height) << '"' << c.text << '"';
+            }
+            EXPECT_GT(texts, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Buying teams with gold, and the no-gold dialog with its advert.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/scene_manager.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "tests/support/menu_test_context.hpp"
@@ -71,6 +73,8 @@ TEST(MenuPurchases, OneNineNineGoldOpensTheDialogAndChangesNothing) {
         EXPECT_EQ(ctx.store().GetInt(side.key), 0);
         // Slot 2 of each row clicks even when the purchase fails; slots 3 and 4 stay silent.
         EXPECT_EQ(ctx.clicks(), side.index == 1 ? 1 : 0);
+        // The dialog says what the side costs and what the player has.
+        EXPECT_TRUE(ctx.ShowsText(std::string(side.name) + " costs 200 gold. You have 199."));
     }
 }
 
@@ -138,7 +142,7 @@ TEST(MenuPurchases, ARewardClosesTheDialogAndRaisesTheCounterButBuysNothing) {
     EXPECT_EQ(InGameState_Script::golden, 250);
     EXPECT_TRUE(ctx.ShowsText("250"));
     EXPECT_EQ(Menu::country, 0) << "the tile must be pressed again";
-    EXPECT_EQ(ctx.menu()->baxi, 0);
+    EXPECT_EQ(ctx.menu()->ownership[kHomeRow][1], 0);
     EXPECT_EQ(ctx.store().GetInt("golden"), 250) << "the reward is saved at once";
 
     ctx.Click(ctx.rects().tiles[kHomeRow][1]);

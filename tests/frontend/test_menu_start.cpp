@@ -12,15 +12,18 @@
 namespace touchline::testing {
 namespace {
 
+using menu_layout::kHomeRow;
+using menu_layout::kOpponentRow;
+
 TEST(MenuStart, AFirstRunWithAnEmptyStoreShowsTheTitleWithNothingOwned) {
     MenuTestContext ctx;
     Menu& menu = *ctx.menu();
     EXPECT_EQ(InGameState_Script::golden, 0);
     EXPECT_EQ(menu.timess->value(), menu.timess->minValue());
     EXPECT_EQ(menu.diff_slide->value(), menu.diff_slide->minValue());
-    EXPECT_EQ(
-        menu.baxi + menu.faguo + menu.Argentina_lock + menu.England_lock + menu.Mexico_lock + menu.Spain_lock,
-        0);
+    for (const auto& row : menu.ownership) {
+        for (const int stored : row) EXPECT_EQ(stored, 0);
+    }
     EXPECT_EQ(Menu::country, 0);
     EXPECT_EQ(Menu::visit, 0);
     EXPECT_EQ(Menu::positon, 0);
@@ -43,12 +46,12 @@ TEST(MenuStart, StoredGoldTeamsAndSettingsAreReadBack) {
     MenuTestContext ctx(options);
     const Menu& menu = *ctx.menu();
     EXPECT_EQ(InGameState_Script::golden, 340);
-    EXPECT_EQ(menu.baxi, 1);
-    EXPECT_EQ(menu.faguo, 1);
-    EXPECT_EQ(menu.Argentina_lock, 1);
-    EXPECT_EQ(menu.England_lock, 0);
-    EXPECT_EQ(menu.Mexico_lock, 1);
-    EXPECT_EQ(menu.Spain_lock, 1);
+    EXPECT_EQ(menu.ownership[kHomeRow][1], 1);
+    EXPECT_EQ(menu.ownership[kOpponentRow][1], 1);
+    EXPECT_EQ(menu.ownership[kHomeRow][2], 1);
+    EXPECT_EQ(menu.ownership[kHomeRow][3], 0);
+    EXPECT_EQ(menu.ownership[kOpponentRow][2], 1);
+    EXPECT_EQ(menu.ownership[kOpponentRow][3], 1);
     EXPECT_FLOAT_EQ(menu.timess->value(), 0.25f);
     EXPECT_FLOAT_EQ(menu.diff_slide->value(), 0.75f);
     EXPECT_FLOAT_EQ(Menu::timerate, 0.25f);

@@ -264,31 +264,6 @@ TEST_F(SphereTest, HaltedMatchKeepsOnlyTheGroundGuardPositionAndShadow) {
     EXPECT_EQ(Goal_Script::statefalg, 1);
 }
 
-TEST_F(SphereTest, BackKeyResetsTheFrontEndCallsTheAdvertAndLoadsTheMenu) {
-    bool menuBuilt = false;
-    world.scenes().Register(0, [&menuBuilt](engine::World&) { menuBuilt = true; });
-    auto host = std::make_unique<engine::DesktopHost>(world.log(), "test.Activity");
-    const engine::DesktopHost& calls = *host;
-    world.SetHost(std::move(host));
-    Menu::timerate = 0.5f;
-    Menu::positon = 6;
-    Menu::flag = 2;
-    AddBall();
-    Frames(1);
-    Sphere::times = 12;
-
-    world.input().KeyDown(KeyCode::Escape);
-    Frames(1);
-    EXPECT_TRUE(menuBuilt);
-    EXPECT_EQ(world.scenes().activeScene(), 0);
-    ASSERT_EQ(calls.calls().size(), 1u);
-    EXPECT_EQ(calls.calls()[0], "callAD");
-    EXPECT_EQ(Menu::positon, 0);
-    EXPECT_EQ(Menu::flag, 1);
-    EXPECT_EQ(Goal_Script::statefalg, 0);
-    EXPECT_EQ(Sphere::times, 400);
-}
-
 TEST_F(SphereTest, ShadowStaysOnTheGroundUnderTheBallUnturned) {
     AddBall({-6.0f, 3.0f, 9.0f});
     shadow->transform().SetEulerAngles({30.0f, 40.0f, 0.0f});

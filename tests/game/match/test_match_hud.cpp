@@ -6,6 +6,7 @@
 #include "engine/host/host_bridge.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/frontend/menu.hpp"
 #include "match_flow_fixture.hpp"
 
 namespace touchline::testing {
@@ -337,6 +338,33 @@ TEST_F(MatchHudTest, QuitGoesBackToTheMenuThroughAnAdvert) {
     ASSERT_EQ(hostCalls().size(), 1u);
     EXPECT_EQ(hostCalls()[0], "callAD");
     EXPECT_EQ(frontEndLoads, 1);
+}
+
+// A phone's back gesture is easily made by accident: in play it pauses, and only the second press,
+// on the pause screen, leaves the match as QUIT does.
+TEST_F(MatchHudTest, TheBackKeyInPlayPausesAndASecondPressLeaves) {
+    Menu::positon = 5;
+    Menu::flag = 2;
+    Frame();
+    world.input().KeyDown(engine::KeyCode::Escape);
+    Frame();
+    world.input().KeyUp(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(referee->pauseflag, 1);
+    EXPECT_EQ(Goal_Script::statefalg, Goal_Script::kResultScreenFrom);
+    EXPECT_NE(Text("PAUSE"), nullptr);
+    EXPECT_EQ(frontEndLoads, 0);
+    EXPECT_TRUE(hostCalls().empty());
+    EXPECT_EQ(Menu::positon, 5);
+
+    world.input().KeyDown(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(frontEndLoads, 1);
+    EXPECT_EQ(Menu::positon, 0);
+    EXPECT_EQ(Menu::flag, 1);
+    EXPECT_EQ(Goal_Script::statefalg, 0);
+    ASSERT_EQ(hostCalls().size(), 1u);
+    EXPECT_EQ(hostCalls()[0], "callAD");
 }
 
 TEST_F(MatchHudTest, APressThatSlidesOffTheButtonDoesNothing) {
