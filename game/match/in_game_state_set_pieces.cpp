@@ -102,7 +102,9 @@ void InGameState_Script::ClearStalePassTap() {
 // ---- Throw-in ----
 
 void InGameState_Script::StepThrowInSetUp() {
-    whoLastTouched = lastTouched;
+    // A throw-in taken again keeps its side.
+    if (!throwInOutside) whoLastTouched = lastTouched;
+    throwInOutside = false;
     ClearStalePassTap();
     SetAllOutfieldStates(Player_State::RESTING);
     sphere->owner = nullptr;
@@ -165,6 +167,7 @@ void InGameState_Script::StepThrowInThrow() {
     }
     if (ReleaseDue(rb, anim, "saque_banda")) {
         Release(rb, taker.transform().forward() * kThrowInForward + Vec3(0.0f, kThrowInUp, 0.0f));
+        throwInOutside = true;  // until the touchline sees it come in
     }
     if (!anim.IsPlaying("saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
 }
