@@ -4,6 +4,7 @@
 #include "content/host_receiver.hpp"
 #include "content/match/match_parts.hpp"
 #include "engine/gui/retained.hpp"
+#include "game/ball/button_press_look.hpp"
 #include "game/ball/joystick_script.hpp"
 #include "game/ball/pass_pause.hpp"
 #include "game/ball/pass_script.hpp"
@@ -69,10 +70,12 @@ void BuildButtons(engine::World& world, const MatchCore& core) {
     engine::GuiTexture& pass = Picture(world, "Pass Button", "controls/pass_button", 1.0f, 0.0f, kPassButton);
     pass.gameObject().AddComponent<touchline::Pass_Script>().sphere = core.ballObject;
     pass.gameObject().AddComponent<touchline::Pass_pause>();
+    pass.gameObject().AddComponent<touchline::ButtonPressLook>().key = engine::KeyCode::Space;
     engine::GuiTexture& shoot =
         Picture(world, "Shoot Button", "controls/shoot_button", 1.0f, 0.0f, kShootButton);
     shoot.gameObject().AddComponent<touchline::Shoot_Script>().sphere = core.ballObject;
     shoot.gameObject().AddComponent<touchline::Pass_pause>();
+    shoot.gameObject().AddComponent<touchline::ButtonPressLook>().key = engine::KeyCode::LeftControl;
 }
 
 // Each side's goals in a corner at the top, white on the dark score bar's level.
