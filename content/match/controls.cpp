@@ -10,6 +10,7 @@
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
 #include "game/common/tags.hpp"
+#include "game/match/set_piece_hint.hpp"
 #include "game/presentation/camera_script.hpp"
 
 namespace content::match {
@@ -78,6 +79,13 @@ void BuildButtons(engine::World& world, const MatchCore& core) {
     shoot.gameObject().AddComponent<touchline::ButtonPressLook>().key = engine::KeyCode::LeftControl;
 }
 
+// The arrow and the prompt while the human aims a throw-in or a corner.
+void BuildSetPieceHint(engine::World& world, const MatchCore& core) {
+    auto& hint = world.CreateObject("Set Piece Hint").AddComponent<touchline::SetPieceHint>();
+    hint.referee = core.referee;
+    hint.font = core.font;
+}
+
 // Each side's goals in a corner at the top, white on the dark score bar's level.
 engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const char* name, float ax,
                             engine::TextAnchor anchor, Vec3 offset) {
@@ -98,6 +106,7 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
 void BuildControls(engine::World& world, const MatchCore& core) {
     BuildStick(world, core);
     BuildButtons(world, core);
+    BuildSetPieceHint(world, core);
     auto* camera = core.camera->GetComponent<touchline::Camera_Script>();
     camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
     camera->mapClearRight = -kPassButton.x + kMapMargin;
