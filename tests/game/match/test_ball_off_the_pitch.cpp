@@ -108,7 +108,8 @@ TEST_F(BallOffThePitchTest, ABallFoundOffThePitchWhenPlayResumesIsOut) {
 
 struct ThrowCase {
     const char* name;
-    Vec3 mateAt;  // the thrower faces the nearest team-mate
+    int aimFrames;   // the human holds the stick to one side this long before he throws
+    Vec3 firstFace;  // the point he faces when the throw is set up (the centre spot)
     bool comesIn;
 };
 
@@ -117,17 +118,23 @@ class ThrowInThatNeverComesIn : public BallOffThePitchTest,
 
 TEST_P(ThrowInThatNeverComesIn, IsTakenAgainBySameSideFromTheSamePlace) {
     const ThrowCase& c = GetParam();
-    mate->transform().SetPosition(c.mateAt);
-    referee->lastTouched = homeToucher;  // the opponents throw
+    center->transform().SetPosition(c.firstFace);
+    referee->lastTouched = mate;  // the home side throws; the human aims
     PutBall({34.5f, 0.5f, 10.0f});
     Frames(2);
     ASSERT_EQ(referee->state, InGameState::SAQUE_BANDA);
     const Vec3 spot = referee->postionBanda;
+    ASSERT_TRUE(RunUntil(InGameState::SAQUE_BANDA_APUNTANDO));
+    ball->fHorizontal = 1.0f;  // the aim point runs along the line
+    Frames(c.aimFrames);
+    ball->fHorizontal = 0.0f;
+    ball->bPassButton = true;
     ASSERT_TRUE(RunUntil(InGameState::SAQUE_BANDA_SACADO));
+    ball->bPassButton = false;
     ASSERT_TRUE(RunUntil(InGameState::PLAYING, 2));
-    // Somebody of the home side touched the ball before it went out in the first place; the throw
-    // is the opponents' all the same.
-    referee->lastTouched = homeToucher;
+    // An opponent touched the ball before it went out in the first place; the throw is the home
+    // side's all the same.
+    referee->lastTouched = mate;
     Frames(30);
     if (c.comesIn) {
         EXPECT_EQ(referee->state, InGameState::PLAYING);
@@ -138,15 +145,15 @@ TEST_P(ThrowInThatNeverComesIn, IsTakenAgainBySameSideFromTheSamePlace) {
     EXPECT_NEAR(engine::Distance(referee->postionBanda, spot), 0.0f, 1e-4f);
     ASSERT_TRUE(RunUntil(InGameState::SAQUE_BANDA_APUNTANDO));
     ASSERT_TRUE(referee->candidateTosaqueBanda);
-    EXPECT_TRUE(referee->candidateTosaqueBanda->CompareTag(tags::kAwayPlayer));
+    EXPECT_TRUE(referee->candidateTosaqueBanda->CompareTag(tags::kHomePlayer));
     EXPECT_NEAR(referee->candidateTosaqueBanda->transform().position().x, spot.x, 1e-4f);
     EXPECT_NEAR(referee->candidateTosaqueBanda->transform().position().z, spot.z, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThrowInThatNeverComesIn,
-                         ::testing::Values(ThrowCase{"AwayFromThePitch", {45.0f, 0.0f, 10.0f}, false},
-                                           ThrowCase{"AlongTheLine", {35.0f, 0.0f, 25.0f}, false},
-                                           ThrowCase{"IntoThePitch", {20.0f, 0.0f, 12.0f}, true}),
+                         ::testing::Values(ThrowCase{"AwayFromThePitch", 0, {60.0f, 0.0f, 10.0f}, false},
+                                           ThrowCase{"AlongTheLine", 300, {0.0f, 0.0f, 0.0f}, false},
+                                           ThrowCase{"IntoThePitch", 0, {0.0f, 0.0f, 0.0f}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Once the thrown ball has been in the field it is in play: going out again is a new throw-in,
