@@ -1,11 +1,13 @@
 #include "app/sim/match_observer.hpp"
 
 #include <iterator>
+#include <utility>
 
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/pitch.hpp"
 #include "game/common/tags.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
 #include "game/match/goal_script.hpp"
@@ -56,6 +58,7 @@ void MatchObserver::Observe(engine::World& world) {
     ObserveKeepers(world);
     ObservePlayers(world);
     ObserveBall(world);
+    ObserveBallOffPitch(world);
     ObserveClockAndHalt(world);
 }
 
@@ -153,8 +156,14 @@ void MatchObserver::ObserveKeepers(engine::World& world) {
         GoalKeeper_Script* keeper = ref.get();
         if (keeper == nullptr) continue;
         const int state = keeper->state;
+        bool& held = keeperHeld_[keeper];
+        const bool heldBefore = std::exchange(held, keeper->HoldsBall());
         auto [it, fresh] = keeperStates_.try_emplace(keeper, state);
         if (fresh || it->second == state) continue;
+        if (heldBefore && state >= GoalKeeper_State::JUMP_LEFT) {
+            ++stats_.divesHoldingBall;
+            Emit(world, "dive_holding_ball", {{"keeper", keeper->gameObject().name()}});
+        }
         Emit(world, "keeper",
              {{"keeper", keeper->gameObject().name()},
               {"from", KeeperStateName(static_cast<GoalKeeper_State::Value>(it->second))},
@@ -230,6 +239,21 @@ void MatchObserver::ObserveBall(engine::World& world) {
     if (owner->CompareTag(tags::kAwayPlayer)) ++stats_.awayPossessionFrames;
 }
 
+void MatchObserver::ObserveBallOffPitch(engine::World& world) {
+    // Wholly over a line by more than a frame's travel, for longer than the line takes to see it:
+    // the physics steps at 50 a second, so a frame may pass without one.
+    constexpr float kMargin = 1.0f;
+    const engine::Vec3 at = sphere_->gameObject().transform().position();
+    const bool off =
+        std::abs(at.x) > pitch::kHalfWidth + kMargin || std::abs(at.z) > pitch::kHalfLength + kMargin;
+    const bool inPlay = inGame_->state == InGameState::PLAYING && Goal_Script::statefalg == 0;
+    offPitchFrames_ = off && inPlay ? offPitchFrames_ + 1 : 0;
+    if (offPitchFrames_ == 3) {
+        ++stats_.ballOffPitchInPlay;
+        Emit(world, "ball_off_pitch_in_play", {});
+    }
+}
+
 void MatchObserver::ObserveClockAndHalt(engine::World& world) {
     if (Sphere::times != clock_) {
         clock_ = Sphere::times;
@@ -293,7 +317,9 @@ void MatchObserver::Finish(engine::World& world) {
           {"result_screen", stats_.resultShown},
           {"home", SideJson(stats_.home)},
           {"away", SideJson(stats_.away)},
-          {"possession_home", stats_.homePossessionShare()}});
+          {"possession_home", stats_.homePossessionShare()},
+          {"ball_off_pitch_in_play", stats_.ballOffPitchInPlay},
+          {"dives_holding_ball", stats_.divesHoldingBall}});
 }
 
 }  // namespace touchline::sim

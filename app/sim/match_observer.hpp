@@ -47,6 +47,10 @@ struct MatchStats {
     std::int64_t homePossessionFrames = 0;
     std::int64_t awayPossessionFrames = 0;
     double longestDeadBallSeconds = 0.0;  // longest stretch out of open play, goals aside
+    // Faults the match must never show: stretches of open play with the ball off the pitch, and
+    // dives by a keeper who held the ball.
+    int ballOffPitchInPlay = 0;
+    int divesHoldingBall = 0;
     std::string longestDeadBallState;
     bool resultShown = false;
 
@@ -75,6 +79,7 @@ private:
     void ObserveKeepers(engine::World& world);
     void ObservePlayers(engine::World& world);
     void ObserveBall(engine::World& world);
+    void ObserveBallOffPitch(engine::World& world);
     void ObserveClockAndHalt(engine::World& world);
     void SettlePass(bool received);
     void SettleShot(bool onTarget);
@@ -90,6 +95,8 @@ private:
     std::vector<engine::Ref<GoalKeeper_Script>> keepers_;
     std::vector<engine::Ref<Player_Script>> players_;
     std::map<const GoalKeeper_Script*, int> keeperStates_;
+    std::map<const GoalKeeper_Script*, bool> keeperHeld_;  // held the ball at the last look
+    int offPitchFrames_ = 0;                               // of open play in a row
     std::map<const Player_Script*, int> playerStates_;
     int matchState_ = -1;
     int scoreHome_ = 0;

@@ -8,11 +8,13 @@
 #include "content/host_receiver.hpp"
 #include "content/match/match_parts.hpp"
 #include "engine/gui/retained.hpp"
+#include "game/ball/button_press_look.hpp"
 #include "game/ball/joystick_script.hpp"
 #include "game/ball/pass_pause.hpp"
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
 #include "game/common/tags.hpp"
+#include "game/match/set_piece_hint.hpp"
 #include "game/presentation/camera_script.hpp"
 #include "game/presentation/steered_player_marker.hpp"
 
@@ -87,11 +89,20 @@ std::vector<engine::Ref<engine::GuiTexture>> BuildButtons(engine::World& world, 
     engine::GuiTexture& pass = Picture(world, "Pass Button", "controls/pass_button", 1.0f, 0.0f, kPassButton);
     pass.gameObject().AddComponent<touchline::Pass_Script>().sphere = core.ballObject;
     pass.gameObject().AddComponent<touchline::Pass_pause>();
+    pass.gameObject().AddComponent<touchline::ButtonPressLook>().key = engine::KeyCode::Space;
     engine::GuiTexture& shoot =
         Picture(world, "Shoot Button", "controls/shoot_button", 1.0f, 0.0f, kShootButton);
     shoot.gameObject().AddComponent<touchline::Shoot_Script>().sphere = core.ballObject;
     shoot.gameObject().AddComponent<touchline::Pass_pause>();
+    shoot.gameObject().AddComponent<touchline::ButtonPressLook>().key = engine::KeyCode::LeftControl;
     return {&pass, &shoot};
+}
+
+// The arrow and the prompt while the human aims a throw-in or a corner.
+void BuildSetPieceHint(engine::World& world, const MatchCore& core) {
+    auto& hint = world.CreateObject("Set Piece Hint").AddComponent<touchline::SetPieceHint>();
+    hint.referee = core.referee;
+    hint.font = core.font;
 }
 
 // Each side's goals in a corner at the top, white on the dark score bar's level.
@@ -118,6 +129,7 @@ void BuildControls(engine::World& world, const MatchCore& core) {
     marker.controls = BuildStick(world, core);
     for (engine::Ref<engine::GuiTexture>& button : BuildButtons(world, core))
         marker.controls.push_back(button);
+    BuildSetPieceHint(world, core);
     auto* camera = core.camera->GetComponent<touchline::Camera_Script>();
     camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
     camera->mapClearRight = -kPassButton.x + kMapMargin;

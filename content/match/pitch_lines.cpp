@@ -20,7 +20,9 @@ using engine::Vec3;
 constexpr float kTriggerHeight = 12.0f;  // high enough that no lofted ball passes over
 // A ball is out once the whole of it is over the line.
 constexpr float kOverTheLine = 2.0f * tuning::kBallRadius;
-constexpr float kTriggerThickness = 8.0f;
+// The line triggers reach over all the ground beyond their lines, so that a ball is out wherever
+// off the pitch it is found, not only where it crosses.
+constexpr float kTriggerThickness = 130.0f;
 constexpr float kGoalKickSpotOut = 5.5f;  // the goal-area line
 constexpr float kGoalKickSpotAcross = 4.0f;
 // A line reacts to the ball going out and to a field player straying over it.

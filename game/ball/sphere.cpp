@@ -51,7 +51,6 @@ void Sphere::Start() {
     oponents = Tagged(w, tags::kAwayPlayer);
     joystick = ComponentOfTagged<Joystick_Script>(w, tags::kJoystick);
     inGame = ComponentOfTagged<InGameState_Script>(w, tags::kMainCamera);
-    blobPlayerSelected = w.FindWithTag(tags::kPlayerSelected);
     if (_audioSource) {
         _audioSource->clip = w.resources().Load<engine::AudioClip>("Whistle_Long");
         _audioSource->Play();
@@ -148,15 +147,6 @@ void Sphere::ActivateNearestPlayer() {
         timeToSelectAgain = 0.0f;
     }
     if (!inputPlayer) return;
-
-    // After a pass has handed control over, the latest candidate may be empty: the marker then
-    // stays where it is.
-    if (blobPlayerSelected && lastCandidatePlayer) {
-        engine::Transform& marker = blobPlayerSelected->transform();
-        marker.SetPosition(lastCandidatePlayer->transform().position() + Vec3(0.0f, 0.1f, 0.0f));
-        const Vec3 m = marker.position();
-        marker.LookAt({m.x + fHorizontal, m.y, m.z + fVertical});
-    }
     if (auto* script = inputPlayer->GetComponent<Player_Script>();
         script != nullptr && !KeepsOwnAction(script->state)) {
         script->state = Player_State::CONTROLLING;

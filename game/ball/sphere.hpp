@@ -64,7 +64,6 @@ public:
     std::vector<ObjectRef> players;   // "PlayerTeam1"
     std::vector<ObjectRef> oponents;  // "OponentTeam"
     ObjectRef shadowBall;
-    ObjectRef blobPlayerSelected;
     float timeToSelectAgain = 0.0f;
     ObjectRef lastCandidatePlayer;
     float fHorizontal = 0.0f;  // steering, world x; keyboard and joystick added, so up to 2

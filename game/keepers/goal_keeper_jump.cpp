@@ -36,6 +36,9 @@ void DiveTrigger::OnTriggerEnter(engine::Collider& other) {
     world().log().Info(line.str());
 
     if (!(angle > 90.0f && angle < 270.0f && speed > kMinSpeed && !body->isKinematic)) return;
+    // The ball in his hands still carries the shot's speed until he lifts it: his own catch
+    // must not throw him into a dive.
+    if (goalKeeper->HoldsBall()) return;
     auto* anim = goalKeeper->gameObject().GetComponent<engine::Animation>();
     if (gameObject().CompareTag(tags::kJumpLeft)) {
         goalKeeper->state = kind_.left;

@@ -1,7 +1,7 @@
 #pragma once
 // Dive triggers beside a goal. When a fast ball enters one heading toward the keeper's front,
 // the keeper dives to the trigger's side: GoalKeeperJump for a high dive, GoalKeeperJump_Down for
-// a low one. The side is the trigger object's tag.
+// a low one. The side is the trigger object's tag. A keeper who holds the ball never dives.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "game/common/enums.hpp"

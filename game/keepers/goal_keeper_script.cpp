@@ -1,5 +1,7 @@
 #include "game/keepers/goal_keeper_script.hpp"
 
+#include <algorithm>
+
 #include "engine/animation/animation.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
@@ -7,6 +9,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/pitch.hpp"
 #include "game/common/tags.hpp"
 #include "game/match/in_game_state_script.hpp"
 
@@ -74,7 +77,16 @@ bool GoalKeeper_Script::HoldsBall() const {
 
 void GoalKeeper_Script::HoldBallInHand() {
     engine::Transform& ball = sphere->transform();
-    ball.SetPosition(hand_bone->transform().position());
+    // The clips swing his hand well behind him (the throw's backswing) and reach out in front (the
+    // save): from his line, or facing his goal, the hand would carry the ball over the line into
+    // his own goal. The ball in his hands stops at the line.
+    Vec3 at = hand_bone->transform().position();
+    if (gameObject().CompareTag(tags::kHomeKeeper)) {
+        at.z = std::max(at.z, pitch::kHomeGoalLineZ);
+    } else {
+        at.z = std::min(at.z, pitch::kAwayGoalLineZ);
+    }
+    ball.SetPosition(at);
     ball.SetRotation(hand_bone->transform().rotation());
 }
 

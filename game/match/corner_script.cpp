@@ -12,7 +12,16 @@ namespace touchline {
 void Corner_Script::Start() { sphere = world().FindObjectOfType<Sphere>(); }
 
 void Corner_Script::OnTriggerEnter(engine::Collider& other) {
-    InGameState_Script* referee = pitch_lines::CrossLine(world(), other.gameObject(), sphere.get());
+    StageRestart(pitch_lines::CrossLine(world(), other.gameObject(), sphere.get()));
+}
+
+void Corner_Script::OnTriggerStay(engine::Collider& other) {
+    // A ball that was already here when play resumed is out as much as one that just came.
+    if (!other.gameObject().CompareTag(tags::kBall)) return;
+    StageRestart(pitch_lines::BallOut(world(), other.gameObject(), sphere.get()));
+}
+
+void Corner_Script::StageRestart(InGameState_Script* referee) {
     if (referee == nullptr) return;
     referee->areaCorner = area;
     referee->saque_porteria = punto_saque_puerta;

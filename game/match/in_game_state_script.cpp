@@ -81,6 +81,7 @@ void InGameState_Script::StepState() {
 
 void InGameState_Script::StepKickOff() {
     ClearStalePassTap();
+    throwInOutside = false;
     for (const ObjectList* team : {&players, &oponents}) {
         for (const ObjectRef& o : *team) {
             if (!o) continue;

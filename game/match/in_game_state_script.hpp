@@ -84,6 +84,10 @@ public:
     ObjectRef saque_porteria;  // goal-kick spot
     ObjectRef goalKeeper;      // keeper taking the goal kick
     ObjectRef cornerTrigger;   // goal-line trigger the ball crossed
+    ObjectRef bandaTrigger;    // touchline trigger of the throw-in in progress
+    // From the release of a throw-in until its ball is first seen in the field: a ball that goes
+    // out before then is thrown in again by the same side.
+    bool throwInOutside = false;
     std::vector<std::shared_ptr<engine::Mesh>> Meshes;  // data only, never read
     std::vector<const engine::Material*> Mat;           // data only, never read
     float timeToKickOff = kKickOffCountdown;

@@ -18,6 +18,10 @@ namespace {
 constexpr float kReleaseAt = 0.5f;  // normalised time of the clip at which the ball leaves
 constexpr float kThrowPoseTime = 0.1f;
 constexpr float kAimDegreesPerDeflection = 10.0f;
+// The least share of the computer's throw that must run across the touchline, into the pitch
+// (sin 20 degrees), and the nearest a team-mate may stand for his place to give a direction.
+constexpr float kIntoThePitch = 0.34f;
+constexpr float kMateDirectionMin = 1.0f;
 
 engine::Rigidbody& BallBody(Sphere& ball) { return *ball.gameObject().GetComponent<engine::Rigidbody>(); }
 
@@ -39,6 +43,16 @@ Vec3 HandPosition(engine::GameObject& taker) {
 // never left with the ball frozen in the air.
 bool ReleaseDue(const engine::Rigidbody& rb, engine::Animation& anim, const char* clip) {
     return rb.isKinematic && (anim[clip].normalizedTime() >= kReleaseAt || !anim.IsPlaying(clip));
+}
+
+// Whether facing `to` from the line at `from` sends the ball into the pitch: across the line, not
+// along it nor off the pitch. The taker stands on a line at x = +-34, so the pitch is toward x = 0.
+bool IntoThePitch(const Vec3& from, const Vec3& to) {
+    const Vec3 d{to.x - from.x, 0.0f, to.z - from.z};
+    const float length = engine::Magnitude(d);
+    if (length < kMateDirectionMin) return false;
+    const float across = from.x > 0.0f ? -d.x : d.x;
+    return across / length >= kIntoThePitch;
 }
 
 void Release(engine::Rigidbody& rb, const Vec3& force) {
@@ -71,9 +85,12 @@ void InGameState_Script::FaceTaker(engine::GameObject& taker, bool computerTakes
         p.temporallyUnselectable = true;
         p.timeToBeSelectable = 1.0f;
         // With the taker now unselectable this finds the nearest team-mate; a lone taker faces
-        // the centre spot.
+        // the centre spot. So does one whose nearest mate stands on his spot, along the line or
+        // off the pitch: thrown that way the ball never comes in, and the throw is taken again,
+        // the same way, for as long as the mate stays there.
         engine::GameObject* mate = SearchPlayerNearBall(oponents);
-        t.LookAt(mate ? mate->transform().position() : center->transform().position());
+        const bool mateGivesAWayIn = mate && IntoThePitch(t.position(), mate->transform().position());
+        t.LookAt(mateGivesAWayIn ? mate->transform().position() : center->transform().position());
     } else {
         t.LookAt(center->transform().position());
     }
@@ -102,7 +119,9 @@ void InGameState_Script::ClearStalePassTap() {
 // ---- Throw-in ----
 
 void InGameState_Script::StepThrowInSetUp() {
-    whoLastTouched = lastTouched;
+    // A throw-in taken again keeps its side.
+    if (!throwInOutside) whoLastTouched = lastTouched;
+    throwInOutside = false;
     ClearStalePassTap();
     SetAllOutfieldStates(Player_State::RESTING);
     sphere->owner = nullptr;
@@ -165,6 +184,7 @@ void InGameState_Script::StepThrowInThrow() {
     }
     if (ReleaseDue(rb, anim, "saque_banda")) {
         Release(rb, taker.transform().forward() * kThrowInForward + Vec3(0.0f, kThrowInUp, 0.0f));
+        throwInOutside = true;  // until the touchline sees it come in
     }
     if (!anim.IsPlaying("saque_banda")) state = InGameState::SAQUE_BANDA_SACADO;
 }

@@ -26,14 +26,24 @@ void SendBackStrayPlayer(engine::GameObject& object, const InGameState_Script& r
     p->state = Player_State::GO_ORIGIN;
 }
 
-InGameState_Script* CrossLine(engine::World& world, engine::GameObject& entering, Sphere* ball) {
+InGameState_Script* BallOut(engine::World& world, engine::GameObject& found, Sphere* ball) {
     InGameState_Script* referee = FindReferee(world);
     if (!referee || !ball) return nullptr;
-    SendBackStrayPlayer(entering, *referee, *ball);
-    if (!entering.CompareTag(tags::kBall) || referee->state != InGameState::PLAYING) return nullptr;
+    if (!found.CompareTag(tags::kBall) || referee->state != InGameState::PLAYING) return nullptr;
     ball->owner = nullptr;
     referee->timeToChangeState = InGameState_Script::kHoldSeconds;
+    if (referee->throwInOutside) {
+        // The same side throws again from where it threw: postionBanda and whoLastTouched stand.
+        referee->state = InGameState::SAQUE_BANDA;
+        return nullptr;
+    }
     return referee;
+}
+
+InGameState_Script* CrossLine(engine::World& world, engine::GameObject& entering, Sphere* ball) {
+    InGameState_Script* referee = FindReferee(world);
+    if (referee && ball) SendBackStrayPlayer(entering, *referee, *ball);
+    return BallOut(world, entering, ball);
 }
 
 }  // namespace touchline::pitch_lines

@@ -92,7 +92,11 @@ void SteeredPlayerMarker::LateUpdate() {
     if (!sphere || !ring) return;
     const engine::GameObject* steered = sphere->inputPlayer.get();
     if (steered == nullptr) return;
-    ring->transform().SetPosition(steered->transform().position() + Vec3(0.0f, kRingLift, 0.0f));
+    engine::Transform& t = ring->transform();
+    t.SetPosition(steered->transform().position() + Vec3(0.0f, kRingLift, 0.0f));
+    // Its notch points the way the human steers; with the stick at rest it keeps its last turn.
+    const Vec3 at = t.position();
+    t.LookAt({at.x + sphere->fHorizontal, at.y, at.z + sphere->fVertical});
 }
 
 void SteeredPlayerMarker::OnGUI() {

@@ -1,9 +1,9 @@
 #pragma once
-// Helps the eye find the player the human steers: keeps the selection ring under his feet in
-// every state of the match (the ball moves it only while it selects), and while he is off the
-// screen draws an arrow at its edge, on the line from the screen's centre towards him, drawn in
-// from the edge as far as it takes to keep clear of the HUD. It writes no one's state and changes
-// nothing of the match.
+// Helps the eye find the player the human steers: keeps the selection ring under his feet and
+// turned the way he is steered in every state of the match (it is the ring's only writer), and
+// while he is off the screen draws an arrow at its edge, on the line from the screen's centre
+// towards him, drawn in from the edge as far as it takes to keep clear of the HUD. It writes no
+// one's state and changes nothing of the match.
 #include <array>
 #include <optional>
 #include <span>

@@ -130,5 +130,54 @@ TEST_F(ObserverTest, ADiveKeepsTheBallOutUnlessHisSideConcedesWithinThreeSeconds
     }
 }
 
+TEST_F(ObserverTest, CountsAKeepersDiveOnlyWhenHeHeldTheBall) {
+    struct Case {
+        GoalKeeper_State::Value before;
+        int counted;
+    };
+    for (const Case c : {Case{GoalKeeper_State::GET_BALL_DOWN, 1}, Case{GoalKeeper_State::UP_WITH_BALL, 1},
+                         Case{GoalKeeper_State::STOLE_BALL, 0}, Case{GoalKeeper_State::RESTING, 0}}) {
+        SCOPED_TRACE(KeeperStateName(c.before));
+        const int before = observer.stats().divesHoldingBall;
+        homeKeeper->state = c.before;
+        Step();
+        homeKeeper->state = GoalKeeper_State::JUMP_RIGHT;
+        Step();
+        EXPECT_EQ(observer.stats().divesHoldingBall - before, c.counted);
+        homeKeeper->state = GoalKeeper_State::RESTING;
+        Step();
+    }
+}
+
+// A stretch of open play with the ball wholly off the pitch counts once, however long it lasts;
+// a ball off the pitch for a restart, or there for the two frames its line may take to see it,
+// does not count.
+TEST_F(ObserverTest, CountsStretchesOfOpenPlayWithTheBallOffThePitch) {
+    struct Case {
+        const char* label;
+        Vec3 at;
+        InGameState::Value state;
+        int frames;
+        int counted;
+    };
+    const Case cases[] = {
+        {"on the pitch", {30.0f, 0.5f, 50.0f}, InGameState::PLAYING, 30, 0},
+        {"beyond the touchline in play", {40.0f, 0.5f, 0.0f}, InGameState::PLAYING, 30, 1},
+        {"behind the goal line in play", {0.0f, 0.5f, -60.0f}, InGameState::PLAYING, 30, 1},
+        {"for two frames", {40.0f, 0.5f, 0.0f}, InGameState::PLAYING, 2, 0},
+        {"for a throw-in", {40.0f, 0.5f, 0.0f}, InGameState::SAQUE_BANDA_APUNTANDO, 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int before = observer.stats().ballOffPitchInPlay;
+        referee->state = c.state;
+        ball->transform().SetPosition(c.at);
+        Step(c.frames);
+        ball->transform().SetPosition({0.0f, 0.5f, 0.0f});
+        Step();
+        EXPECT_EQ(observer.stats().ballOffPitchInPlay - before, c.counted);
+    }
+}
+
 }  // namespace
 }  // namespace touchline::testing

@@ -20,7 +20,7 @@ protected:
     static void SetUpTestSuite() {
         runs_ = new std::vector<SimRun>;
         // Seeds that between them have every kind of restart (corners are the rarest).
-        for (const std::uint32_t seed : {1u, 2u, 24u}) {
+        for (const std::uint32_t seed : {1u, 2u, 6u}) {
             sim::SimOptions options;
             options.seed = seed;
             runs_->push_back(RunWithEvents(options, "seed" + std::to_string(seed)));

@@ -1,7 +1,7 @@
 #pragma once
 // A small pitch for the ball: the main camera with the match state machine (switched off, so a
-// test sets its state by hand), the selection marker, the ball floating without gravity, and
-// players whose own behaviour is switched off, so that only the ball writes their states.
+// test sets its state by hand), the ball floating without gravity, and players whose own
+// behaviour is switched off, so that only the ball writes their states.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,7 +33,6 @@ struct BallPitch : SmallPitch {
         world.resources().Add(std::make_unique<engine::Texture>("score", 360, 50));
 
         AddMainCamera({0.0f, 0.0f, 0.0f}).state = InGameState::PLAYING;
-        marker = &AddObject("PlayerSelected", {0.0f, 0.0f, 0.0f}, tags::kPlayerSelected);
         shadow = &world.CreateObject("shadow");
     }
 
@@ -57,7 +56,6 @@ struct BallPitch : SmallPitch {
 
     void Frames(int n, float dt = kEighth) { SmallPitch::Frames(n, dt); }
 
-    engine::GameObject* marker = nullptr;
     engine::GameObject* shadow = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/gui/retained.hpp"
 #include "engine/input/input.hpp"
+#include "game/ball/button_press_look.hpp"
 #include "game/ball/pass_pause.hpp"
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
@@ -127,6 +128,45 @@ TEST_F(ActionButtonTest, PausePictureHidesWhileTheMatchIsHalted) {
         EXPECT_FLOAT_EQ(face.color.r, 0.2f);
         EXPECT_FLOAT_EQ(face.color.b, 0.6f);
     }
+}
+
+// A button looks pressed while a finger is on it or its key is held, and only then; the alpha
+// the halted match sets is left alone.
+TEST_F(ActionButtonTest, AButtonLooksPressedWhileAFingerOrItsKeyIsOnIt) {
+    engine::GameObject& o = world.CreateObject("button");
+    auto& face = o.AddComponent<engine::GuiTexture>();
+    face.texture = &picture;
+    face.pixelInset = {500.0f, 100.0f, 100.0f, 100.0f};
+    face.color.a = 0.5f;
+    o.AddComponent<ButtonPressLook>().key = engine::KeyCode::Space;
+    const auto pressed = [&] { return face.color.r < 1.0f; };
+    Frames(1);
+    EXPECT_FALSE(pressed());
+
+    input().PointerDown(0, kOnButton);
+    Frames(1);
+    EXPECT_TRUE(pressed()) << "as the finger lands";
+    EXPECT_FLOAT_EQ(face.color.r, ButtonPressLook::kPressedShade);
+    EXPECT_FLOAT_EQ(face.color.a, 0.5f);
+    Frames(2);
+    EXPECT_TRUE(pressed()) << "while it stays";
+    input().PointerUp(0, kOnButton);
+    Frames(1);
+    EXPECT_FALSE(pressed()) << "the finger lifted";
+
+    input().PointerDown(1, kOffButton);
+    Frames(1);
+    EXPECT_FALSE(pressed()) << "a finger elsewhere";
+    input().PointerUp(1, kOffButton);
+    Frames(1);
+
+    input().KeyDown(engine::KeyCode::Space);
+    Frames(1);
+    EXPECT_TRUE(pressed()) << "its key held";
+    input().KeyUp(engine::KeyCode::Space);
+    Frames(1);
+    EXPECT_FALSE(pressed());
+    EXPECT_FLOAT_EQ(face.color.a, 0.5f);
 }
 
 }  // namespace

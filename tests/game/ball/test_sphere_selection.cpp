@@ -43,41 +43,23 @@ TEST_F(SelectionTest, NearestSelectableWinsAndATieGoesToTheEarlierPlayer) {
     EXPECT_EQ(ball->lastInputPlayer.get(), &first.gameObject());
 }
 
-TEST_F(SelectionTest, EveryoneUnselectableEmptiesTheControlAndLeavesTheMarker) {
+TEST_F(SelectionTest, EveryoneUnselectableEmptiesTheControl) {
     Player_Script& p = AddPlayer("p", tags::kHomePlayer, {2.0f, 1.0f, 5.0f});
     AddBall();
     Frames(kFramesToFirstSelection);
     ASSERT_EQ(ball->inputPlayer.get(), &p.gameObject());
-    EXPECT_NEAR(marker->transform().position().y, 1.1f, 1e-4f);
 
     // Until the next re-selection the player stays in control, unselectable or not.
     p.temporallyUnselectable = true;
     Frames(kFramesToFirstSelection);
     ASSERT_FALSE(ball->inputPlayer);
     EXPECT_FALSE(ball->lastCandidatePlayer);
-    const Vec3 markerAt = marker->transform().position();
 
     p.state = Player_State::MOVE_AUTOMATIC;
     p.transform().SetPosition({8.0f, 1.0f, 8.0f});
     Frames(kFramesToFirstSelection);
     EXPECT_FALSE(ball->inputPlayer);
     EXPECT_EQ(p.state, Player_State::MOVE_AUTOMATIC) << "nobody is forced into control";
-    EXPECT_NEAR(glm::length(marker->transform().position() - markerAt), 0.0f, 1e-4f);
-}
-
-TEST_F(SelectionTest, MarkerStandsOnTheCandidateAndPointsAlongTheSteering) {
-    Player_Script& p = AddPlayer("p", tags::kHomePlayer, {2.0f, 1.0f, 5.0f});
-    AddBall();
-    world.input().OverrideAxis("Horizontal", -1.0f);
-    Frames(kFramesToFirstSelection);
-    const Vec3 m = marker->transform().position();
-    EXPECT_NEAR(m.x, 2.0f, 1e-4f);
-    EXPECT_NEAR(m.y, 1.1f, 1e-4f);
-    EXPECT_NEAR(m.z, 5.0f, 1e-4f);
-    const Vec3 f = marker->transform().forward();
-    EXPECT_NEAR(f.x, -1.0f, 1e-4f);
-    EXPECT_NEAR(f.z, 0.0f, 1e-4f);
-    EXPECT_EQ(p.state, Player_State::CONTROLLING);
 }
 
 TEST_F(SelectionTest, ControlledPlayerKeepsItsOwnActions) {

@@ -238,5 +238,42 @@ TEST_F(KeeperPlay, CatchLiftHoldAndThrowFollowTheirClips) {
     EXPECT_LE(keeper->timeToSacar, 5.0f);
 }
 
+// However far behind him or in front of him the clips swing his hand, the ball in his hands never
+// crosses his own goal line: on his line he would otherwise carry it into his own goal.
+TEST_F(KeeperPlay, TheBallInHisHandsStaysOutOfHisGoal) {
+    struct Case {
+        const char* label;
+        const char* tag;
+        float lineZ;
+        float handBehind;  // metres behind his body, toward his goal
+        float expectedZ;
+    };
+    const Case cases[] = {
+        {"home keeper, hand over the line", tags::kHomeKeeper, -52.5f, 0.8f, -52.5f},
+        {"home keeper, hand short of it", tags::kHomeKeeper, -52.5f, 0.1f, -52.4f},
+        {"opponent keeper, hand over the line", tags::kAwayKeeper, 52.5f, 0.8f, 52.5f},
+    };
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // On his line, facing up the pitch.
+        const float up = c.lineZ < 0.0f ? 1.0f : -1.0f;
+        keeperObject->SetTag(c.tag);
+        keeperObject->transform().SetPosition({0.0f, 0.25f, c.lineZ + up * 0.2f});
+        keeperObject->transform().LookAt({0.0f, 0.25f, 0.0f});
+        hand->transform().SetLocalPosition({0.2f, 1.1f, -c.handBehind});
+        for (const KS::Value s : {KS::GET_BALL_DOWN, KS::UP_WITH_BALL, KS::PASS_HAND}) {
+            SCOPED_TRACE(KeeperStateName(s));
+            keeper->state = s;
+            ballBody->isKinematic = s != KS::GET_BALL_DOWN;
+            if (s == KS::GET_BALL_DOWN) KeeperClips().Play("portero_parada_frontal_rasa");
+            if (s == KS::PASS_HAND) KeeperClips().Play("portero_saque_mano_alto");
+            Frames(1);
+            EXPECT_NEAR(ball->transform().position().z, c.expectedZ, 1e-4f);
+            EXPECT_NEAR(ball->transform().position().x, hand->transform().position().x, 1e-4f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace touchline::testing

@@ -85,16 +85,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DiveTriggerOverride : public KeeperFixture {};
 
-TEST_F(DiveTriggerOverride, ATriggerOverridesWhateverHeIsDoing) {
+// A trigger overrides whatever he is doing, except while the ball is in his hands: the ball he
+// has just caught still carries the shot's speed and must not make him dive and drop it.
+TEST_F(DiveTriggerOverride, OverridesWhatHeDoesUnlessHeHoldsTheBall) {
+    struct Case {
+        KS::Value state;
+        bool ballKinematic;  // the throw lets go of the ball by making it dynamic
+        KS::Value expected;
+    };
+    const Case cases[] = {
+        {KS::RESTING, false, KS::JUMP_RIGHT_RASO},     {KS::STOLE_BALL, false, KS::JUMP_RIGHT_RASO},
+        {KS::GO_ORIGIN, false, KS::JUMP_RIGHT_RASO},   {KS::JUMP_LEFT, false, KS::JUMP_RIGHT_RASO},
+        {KS::PASS_HAND, false, KS::JUMP_RIGHT_RASO},  // thrown: the ball is no longer his
+        {KS::GET_BALL_DOWN, false, KS::GET_BALL_DOWN}, {KS::UP_WITH_BALL, false, KS::UP_WITH_BALL},
+    };
     Frames(1);
     engine::GameObject& o = world.CreateObject("Dive trigger");
     o.SetTag(tags::kJumpRight);
     auto& trigger = o.AddComponent<GoalKeeperJump_Down>();
     trigger.goalKeeper = keeper;
-    keeper->state = KS::GET_BALL_DOWN;
-    ballBody->SetVelocity({0.0f, 0.0f, -kFast});
-    trigger.OnTriggerEnter(*ballObject->GetComponent<engine::Collider>());
-    EXPECT_EQ(keeper->state, KS::JUMP_RIGHT_RASO);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KeeperStateName(c.state));
+        keeper->state = c.state;
+        ballBody->isKinematic = c.ballKinematic;
+        ballBody->SetVelocity({0.0f, 0.0f, -kFast});
+        trigger.OnTriggerEnter(*ballObject->GetComponent<engine::Collider>());
+        EXPECT_EQ(keeper->state, c.expected) << KeeperStateName(keeper->state);
+    }
 }
 
 // ---- The dive ----

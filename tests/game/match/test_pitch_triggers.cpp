@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PitchTriggerTest, TouchlineRecordsWhereTheBallWentOut) {
     MoveTo(ball->gameObject(), kInTouchline);
     ASSERT_EQ(referee->state, InGameState::SAQUE_BANDA);
-    EXPECT_EQ(referee->postionBanda, kInTouchline);
+    // Found inside the trigger, the ball is brought back onto the trigger's face along the line.
+    EXPECT_EQ(referee->postionBanda, Vec3(35.0f, kInTouchline.y, kInTouchline.z));
 }
 
 struct SpotCase {

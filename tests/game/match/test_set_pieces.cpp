@@ -503,6 +503,35 @@ TEST_F(ThrowInTest, ALoneComputerThrowerFacesTheCentre) {
                Flat(center->transform().position() - awayNear->transform().position()), kStagedTolerance);
 }
 
+// A throw toward a team-mate along the line or off the pitch would never come in and would be
+// taken again the same way: the computer's thrower then faces the centre instead.
+TEST_F(ThrowInTest, TheComputerThrowsToATeamMateOnlyIntoThePitch) {
+    struct Case {
+        const char* name;
+        Vec3 mateAt;  // the thrower stands at (35, 0, 10)
+        bool facesMate;
+    };
+    const Case cases[] = {
+        {"in the pitch", {28.0f, 0.0f, 8.0f}, true},
+        {"in the pitch, well up the line", {31.0f, 0.0f, 16.0f}, true},
+        {"along the line", {35.0f, 0.0f, 17.0f}, false},
+        {"nearly along it", {34.0f, 0.0f, 17.0f}, false},
+        {"off the pitch", {42.0f, 0.0f, 10.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        awayFar->transform().SetPosition(c.mateAt);
+        PlayerOf(*awayNear).temporallyUnselectable = false;
+        awayNear->transform().SetPosition({30.0f, 0.0f, 14.0f});
+        ball->transform().SetPosition(referee->postionBanda);
+        SetUpThrow(homeFar);
+        ASSERT_EQ(referee->candidateTosaqueBanda.get(), awayNear);
+        const Vec3 target = c.facesMate ? c.mateAt : center->transform().position();
+        ExpectNear(awayNear->transform().forward(), Flat(target - awayNear->transform().position()),
+                   kStagedTolerance);
+    }
+}
+
 TEST_F(ThrowInTest, ASideWithNobodyOnThePitchGivesPlayBackWithTheBallLoose) {
     world.Destroy(*awayNear);
     world.Destroy(*awayFar);
