@@ -104,6 +104,7 @@ public:
     Resources& resources() { return *resources_; }
     Audio& audio() { return *audio_; }
     SceneManager& scenes() { return *scenes_; }
+    const SceneManager& scenes() const { return *scenes_; }
     Routines& routines() { return *routines_; }
     HostBridge& host() { return *host_; }
     Log& log() { return *log_; }

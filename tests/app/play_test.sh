@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# `touchline play` through its real start-up, in a window that SDL's offscreen driver gives without
+# a display: a quick match plays its frames until SIGTERM closes it as the window's close button
+# would, and the next run starts a fresh log and keeps the last one beside it.
+# Usage: play_test.sh PATH_TO_TOUCHLINE
+set -u
+bin="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# Mesa's drivers leave allocations behind when they unload (see commands_test.sh).
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+data="$tmp/data"
+failed=0
+fail() {
+    echo "FAIL $*"
+    sed 's/^/    /' "$tmp/err" | grep -v ALSA | head -5
+    failed=1
+}
+
+# Plays a quick match for SECONDS once the window is up, then closes it; sets rc.
+play() {
+    "$bin" play --quick --data-dir "$data" >"$tmp/out" 2>"$tmp/err" &
+    local pid=$!
+    # SDL catches SIGTERM from when the window backend starts: the match is loaded by then.
+    local num
+    num=$(kill -l TERM)
+    for _ in $(seq 1 600); do
+        mask=$(awk '/^SigCgt/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+        [ -n "$mask" ] && (((16#$mask >> (num - 1)) & 1)) && break
+        sleep 0.1
+    done
+    sleep "$1"
+    kill -TERM "$pid"
+    # The guard only catches a window that never closes; it is not a timing check.
+    for _ in $(seq 1 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    rc=$?
+}
+
+play 3
+log="$data/touchline.log"
+frames=$(grep -c "oooo" "$log" 2>/dev/null)
+if [ "$rc" != 0 ]; then fail "play exited $rc"
+elif ! grep -q "frames paced" "$log"; then fail "play: the window loop never started"
+# The opposing keeper writes a line each frame.
+elif [ "${frames:-0}" -lt 30 ]; then fail "play: ${frames:-0} match frames in 3 s"
+else echo "ok   play runs a match in a window and closes on SIGTERM ($frames frames)"; fi
+
+cp "$log" "$tmp/first.log"
+play 0.5
+if ! cmp -s "$tmp/first.log" "$data/touchline.previous.log"; then fail "play: the last run's log is not kept"
+elif cmp -s "$tmp/first.log" "$log"; then fail "play: the new run's log is the old one"
+elif ! grep -q "frames paced" "$log"; then fail "play: the second run wrote no log of its own"
+else echo "ok   play keeps the last run's log beside its own"; fi
+exit $failed
