@@ -17,8 +17,11 @@ fail() {
     failed=1
 }
 
-# Plays a quick match for SECONDS once the window is up, then closes it; sets rc.
+log="$data/touchline.log"
+
+# Plays a quick match once the window is up, until `wait_for` succeeds, then closes it; sets rc.
 play() {
+    local wait_for="$1"
     "$bin" play --quick --data-dir "$data" >"$tmp/out" 2>"$tmp/err" &
     local pid=$!
     # SDL catches SIGTERM from when the window backend starts: the match is loaded by then.
@@ -29,7 +32,10 @@ play() {
         [ -n "$mask" ] && (((16#$mask >> (num - 1)) & 1)) && break
         sleep 0.1
     done
-    sleep "$1"
+    for _ in $(seq 1 1200); do
+        $wait_for && break
+        sleep 0.1
+    done
     kill -TERM "$pid"
     # The guard only catches a window that never closes; it is not a timing check.
     for _ in $(seq 1 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -37,18 +43,20 @@ play() {
     wait "$pid"
     rc=$?
 }
+# The log reaches the disk in blocks: the first one is there after a few hundred frames.
+some_frames_logged() { [ -s "$log" ]; }
+started() { true; }
 
-play 3
-log="$data/touchline.log"
+play some_frames_logged
 frames=$(grep -c "oooo" "$log" 2>/dev/null)
 if [ "$rc" != 0 ]; then fail "play exited $rc"
 elif ! grep -q "frames paced" "$log"; then fail "play: the window loop never started"
 # The opposing keeper writes a line each frame.
-elif [ "${frames:-0}" -lt 30 ]; then fail "play: ${frames:-0} match frames in 3 s"
+elif [ "${frames:-0}" -lt 100 ]; then fail "play: ${frames:-0} match frames"
 else echo "ok   play runs a match in a window and closes on SIGTERM ($frames frames)"; fi
 
 cp "$log" "$tmp/first.log"
-play 0.5
+play started
 if ! cmp -s "$tmp/first.log" "$data/touchline.previous.log"; then fail "play: the last run's log is not kept"
 elif cmp -s "$tmp/first.log" "$log"; then fail "play: the new run's log is the old one"
 elif ! grep -q "frames paced" "$log"; then fail "play: the second run wrote no log of its own"
