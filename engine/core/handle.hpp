@@ -71,7 +71,12 @@ public:
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return table_ ? static_cast<T*>(table_->Resolve(id_)) : nullptr; }
+    T* get() const {
+        Object* target = table_ ? table_->Resolve(id_) : nullptr;
+        // Made only from a T, so the slot holds one while the handle can read it.
+        ENGINE_ASSERT(target == nullptr || dynamic_cast<T*>(target) != nullptr);
+        return static_cast<T*>(target);
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -141,6 +141,7 @@ private:
     std::vector<Ref<Component>> unstarted_;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
+    bool inFrame_ = false;
 
     Time time_;
     double physicsClock_ = 0.0;  // simulated time not yet stepped

@@ -1,6 +1,7 @@
 #include "game/keepers/goal_keeper_script.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
@@ -37,6 +38,8 @@ void GoalKeeper_Script::Update() {
     if (!gameObject().CompareTag(tags::kHomeKeeper)) {
         world().log().Info(std::string("oooo   ") + KeeperStateName(state));
     }
+    // A state is a plain integer that others write: one outside the list would freeze him.
+    ENGINE_ASSERT(GoalKeeper_State::Holds(state));
     switch (state) {
         case GoalKeeper_State::RESTING: Rest(); break;
         case GoalKeeper_State::GO_ORIGIN:
