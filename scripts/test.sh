@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, then builds and runs every test twice: once
-# with AddressSanitizer and UndefinedBehaviorSanitizer, once in the optimised build (determinism
-# must hold there too).
+# Installs what is missing, checks the formatting, then builds and runs every test three times:
+# with AddressSanitizer and UndefinedBehaviorSanitizer, in the optimised build (determinism must
+# hold there too), and built by a second compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
