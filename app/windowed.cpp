@@ -11,6 +11,7 @@
 #include "app/data_store.hpp"
 #include "app/game_host.hpp"
 #include "app/option_checks.hpp"
+#include "app/still_screen.hpp"
 #include "content/scenes.hpp"
 #include "engine/backend/sdl_gles/app_loop.hpp"
 #include "engine/core/world.hpp"
@@ -25,7 +26,6 @@
 #include "engine/store/store.hpp"
 #include "game/common/scenes.hpp"
 #include "game/frontend/menu.hpp"
-#include "game/match/goal_script.hpp"
 #include "game/presentation/sound_settings.hpp"
 
 namespace touchline::app {
@@ -86,11 +86,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     // The scene is in place before the window opens, so that its first frame, not its second,
     // is the one that uploads the meshes and textures and builds the shaders.
     world.Frame(0.0f);
-    // A paused or finished match, or the menu, hardly moves: no need for a fast picture.
-    const auto idle = [&world] {
-        return world.scenes().activeScene() != kMatchScene || Goal_Script::statefalg != 0;
-    };
-    const int status = engine::RunWindowed(world, options, idle);
+    const int status = engine::RunWindowed(world, options, [&world] { return ScreenIsStill(world); });
     world.log().Flush();
     if (status != 0)
         std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libfreetype-dev fonts-dejavu-core
   libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev clang-format
   openjdk-17-jdk-headless xvfb
+  clang-14
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, then builds and runs every test twice: once
-# with AddressSanitizer and UndefinedBehaviorSanitizer, once in the optimised build (determinism
-# must hold there too).
+# Installs what is missing, checks the formatting, then builds and runs every test three times:
+# with AddressSanitizer and UndefinedBehaviorSanitizer, in the optimised build (determinism must
+# hold there too), and built by a second compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +20,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_WERR
   -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
 cmake --build build/release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+# A second compiler, Debian's clang 14, with warnings as errors: it finds what GCC lets pass
+# (fields written and never read, unused constants, pragmas one compiler alone knows).
+cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang-14 \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=OFF -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
+cmake --build build/clang
+ctest --test-dir build/clang --output-on-failure -j "$jobs"

@@ -198,7 +198,7 @@ void Autopilot::ChoosePlan() {
 
 void Autopilot::Aim(engine::GameObject& me, engine::Vec3 point, float spreadDegrees, bool shot) {
     const engine::Vec3 want = Flat(point - me.transform().position());
-    const float error = std::normal_distribution<float>(0.0f, spreadDegrees)(random_);
+    const float error = random_.Normal(0.0f, spreadDegrees);
     direction_ = Turned(glm::length(want) > 1e-3f ? glm::normalize(want) : me.transform().forward(), error);
     aimFor_ = Between(0.2f, 0.3f);
     plan_ = shot ? Plan::AimShot : Plan::AimPass;

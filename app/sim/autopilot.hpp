@@ -7,10 +7,10 @@
 // (about a fifth of a second), sweeps the stick round at a thumb's pace rather than flipping it in
 // a frame, aims passes and shots with a person's error, and taps the tackle button only when the
 // computer's carrier is close enough to reach.
-#include <random>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 
@@ -67,11 +67,11 @@ private:
     engine::GameObject* RivalCarrier() const;
     void TakeRestart(engine::World& world);
     void ReleaseAll(engine::World& world);
-    float Between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    float Between(float lo, float hi) { return random_.Range(lo, hi); }
     float Chance() { return Between(0.0f, 1.0f); }
     float Reaction() { return Between(0.16f, 0.26f); }
 
-    std::mt19937 random_;
+    engine::Random random_;
     engine::Ref<InGameState_Script> inGame_;
     engine::Ref<Sphere> sphere_;
     std::vector<engine::Ref<engine::GameObject>> mates_;

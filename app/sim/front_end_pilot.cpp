@@ -50,7 +50,7 @@ void FrontEndPilot::BeforeFrame(engine::World& world) {
         if (scene == kMatchScene) {
             inMatch_ = true;
             resultSeen_ = false;
-            AddAutopilot(world, random_());
+            AddAutopilot(world, random_.Next());
         } else if (inMatch_) {
             inMatch_ = false;
             ++matchesPlayed_;

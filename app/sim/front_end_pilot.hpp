@@ -14,9 +14,9 @@
 // presses QUIT, steps back to the match-up page and goes round again.
 #include <cstdint>
 #include <deque>
-#include <random>
 
 #include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/gui/gui_style.hpp"
 #include "game/frontend/menu_layout.hpp"
@@ -57,11 +57,11 @@ private:
     // Grabs the knob at `knob` and drags it to `to` along the track.
     void Drag(engine::Vec2 knob, engine::Vec2 to);
     void Pause(float lo, float hi);
-    float Between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    float Between(float lo, float hi) { return random_.Range(lo, hi); }
+    int Pick(int n) { return random_.Range(0, n); }
     bool Chance(float p) { return Between(0.0f, 1.0f) < p; }
 
-    std::mt19937 random_;
+    engine::Random random_;
     int matches_;
     int matchesPlayed_ = 0;
     bool finished_ = false;

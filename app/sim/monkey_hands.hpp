@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -48,9 +48,9 @@ public:
     MonkeyFrame Prepare(engine::World& world);
     const MonkeyTally& tally() const { return tally_; }
     // A chance in [0, 1) from the hands' own source, for the driver's choices.
-    bool Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p; }
-    int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-    float Between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    bool Chance(double p) { return random_.Chance(p); }
+    int Between(int lo, int hi) { return random_.Between(lo, hi); }
+    float Between(float lo, float hi) { return random_.Range(lo, hi); }
 
 private:
     // Per-frame chances of each kind of event, redrawn for each stretch of frames.
@@ -88,7 +88,7 @@ private:
     std::int64_t SendHostMessages(engine::World& world);
     void LoadScenes(engine::World& world);
 
-    std::mt19937 random_;
+    engine::Random random_;
     Mood mood_;
     int moodFramesLeft_ = 0;
     std::vector<Finger> fingers_;

@@ -15,8 +15,6 @@ namespace {
 
 using namespace kit;
 
-constexpr float kPi = 3.14159265358979f;
-
 struct Area {
     Box b;
     float w() const { return b.x1 - b.x0; }

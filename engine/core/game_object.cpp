@@ -1,5 +1,6 @@
 #include "engine/core/game_object.hpp"
 
+#include "engine/core/assert.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -52,6 +53,8 @@ void GameObject::CollectComponents(std::vector<std::pair<Ref<Component>, bool>>&
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    // Its component would get callbacks while the object waits to be freed, then go with it.
+    ENGINE_ASSERT(!destroyed_);
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));

@@ -3,6 +3,7 @@
 // the slot had when the handle was made; once the target is destroyed the slot's generation moves
 // on and every old handle reads empty instead of dangling.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/assert.hpp"
@@ -66,10 +67,16 @@ public:
             id_ = target->handleId();
         }
     }
+    // Upcasts only, as for pointers: a Ref<Component> does not become a Ref<Animation> unchecked.
     template <class U>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return table_ ? static_cast<T*>(table_->Resolve(id_)) : nullptr; }
+    T* get() const {
+        Object* target = table_ ? table_->Resolve(id_) : nullptr;
+        // Made only from a T, so the slot holds one while the handle can read it.
+        ENGINE_ASSERT(target == nullptr || dynamic_cast<T*>(target) != nullptr);
+        return static_cast<T*>(target);
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace engine {
@@ -80,6 +81,7 @@ Mat4 Transform::localToWorldMatrix() const {
 
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     for (Transform* p = parent; p != nullptr; p = p->parent_) {
+        ENGINE_ASSERT(p != this);  // a parent loop
         if (p == this) return false;
     }
     if (parent == parent_) return true;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_system.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
 #include "engine/input/input.hpp"
@@ -172,6 +173,13 @@ void World::FreeDestroyed() {
 }
 
 void World::Frame(float dt) {
+    // A frame run from inside another would free what the outer one is still walking through.
+    ENGINE_ASSERT(!inFrame_);
+    inFrame_ = true;
+    struct Leave {
+        bool& inFrame;
+        ~Leave() { inFrame = false; }
+    } leave{inFrame_};
     dt *= time_.timeScale;
     time_.deltaTime = dt;
     time_.time += dt;

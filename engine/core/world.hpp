@@ -104,6 +104,7 @@ public:
     Resources& resources() { return *resources_; }
     Audio& audio() { return *audio_; }
     SceneManager& scenes() { return *scenes_; }
+    const SceneManager& scenes() const { return *scenes_; }
     Routines& routines() { return *routines_; }
     HostBridge& host() { return *host_; }
     Log& log() { return *log_; }
@@ -140,6 +141,7 @@ private:
     std::vector<Ref<Component>> unstarted_;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
+    bool inFrame_ = false;
 
     Time time_;
     double physicsClock_ = 0.0;  // simulated time not yet stepped

@@ -1,5 +1,7 @@
 #include "game/common/enums.hpp"
 
+#include <iterator>
+
 namespace touchline {
 
 const char* MatchStateName(InGameState::Value s) {
@@ -18,8 +20,8 @@ const char* MatchStateName(InGameState::Value s) {
                                              "SAQUE_PUERTA",
                                              "SAQUE_PUERTA_CARRERILLA",
                                              "SAQUE_PUERTA_SACANDO"};
-    const auto i = static_cast<int>(s);
-    return i >= 0 && i < 15 ? kNames[i] : "?";
+    static_assert(std::size(kNames) == InGameState::kCount);
+    return InGameState::Holds(s) ? kNames[s] : "?";
 }
 
 const char* PlayerStateName(Player_State::Value s) {
@@ -27,16 +29,16 @@ const char* PlayerStateName(Player_State::Value s) {
         "RESTING",          "GO_ORIGIN",     "CONTROLLING", "PASSING",        "SHOOTING",
         "MOVE_AUTOMATIC",   "ONE_STEP_BACK", "STOLE_BALL",  "OPONENT_ATTACK", "PICK_BALL",
         "CHANGE_DIRECTION", "SAQUE_BANDA",   "SAQUE_CORNER"};
-    const auto i = static_cast<int>(s);
-    return i >= 0 && i < 13 ? kNames[i] : "?";
+    static_assert(std::size(kNames) == Player_State::kCount);
+    return Player_State::Holds(s) ? kNames[s] : "?";
 }
 
 const char* KeeperStateName(GoalKeeper_State::Value s) {
     static constexpr const char* kNames[] = {
         "RESTING",      "GO_ORIGIN", "STOLE_BALL", "GET_BALL_DOWN",  "UP_WITH_BALL",   "PASS_HAND",
         "SAQUE_PUERTA", "JUMP_LEFT", "JUMP_RIGHT", "JUMP_LEFT_RASO", "JUMP_RIGHT_RASO"};
-    const auto i = static_cast<int>(s);
-    return i >= 0 && i < 11 ? kNames[i] : "?";
+    static_assert(std::size(kNames) == GoalKeeper_State::kCount);
+    return GoalKeeper_State::Holds(s) ? kNames[s] : "?";
 }
 
 }  // namespace touchline

@@ -27,6 +27,8 @@ struct InGameState {
         SAQUE_PUERTA_CARRERILLA = 13,  // goal kick: the keeper steps back for his run-up
         SAQUE_PUERTA_SACANDO = 14,     // goal kick: the keeper runs in and kicks
     };
+    static constexpr int kCount = 15;
+    static constexpr bool Holds(Value v) { return v >= 0 && v < kCount; }
 };
 
 // What an outfield player is doing.
@@ -46,6 +48,8 @@ struct Player_State {
         SAQUE_BANDA = 11,       // placed and animated by the referee (throw-ins, after a goal)
         SAQUE_CORNER = 12,      // placed and animated by the referee (corners)
     };
+    static constexpr int kCount = 13;
+    static constexpr bool Holds(Value v) { return v >= 0 && v < kCount; }
 };
 
 // A player's line in the formation.
@@ -68,6 +72,8 @@ struct GoalKeeper_State {
         JUMP_LEFT_RASO = 9,    // low dive to his left
         JUMP_RIGHT_RASO = 10,  // low dive to his right
     };
+    static constexpr int kCount = 11;
+    static constexpr bool Holds(Value v) { return v >= 0 && v < kCount; }
 };
 
 const char* MatchStateName(InGameState::Value s);

@@ -10,16 +10,17 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/common/tags.hpp"
 #include "game/keepers/goal_keeper_script.hpp"
+#include "game/keepers/keeper_clips.hpp"
 
 namespace touchline {
 
 GoalKeeperJump::GoalKeeperJump()
-    : DiveTrigger({GoalKeeper_State::JUMP_LEFT, "portero_despeje_lateral_izquierdo_alto",
-                   GoalKeeper_State::JUMP_RIGHT, "portero_despeje_lateral_derecho_alto"}) {}
+    : DiveTrigger({GoalKeeper_State::JUMP_LEFT, keeper_clips::kDiveLeftHigh, GoalKeeper_State::JUMP_RIGHT,
+                   keeper_clips::kDiveRightHigh}) {}
 
 GoalKeeperJump_Down::GoalKeeperJump_Down()
-    : DiveTrigger({GoalKeeper_State::JUMP_LEFT_RASO, "portero_despeje_lateral_izquierdo_raso",
-                   GoalKeeper_State::JUMP_RIGHT_RASO, "portero_despeje_lateral_derecho_raso"}) {}
+    : DiveTrigger({GoalKeeper_State::JUMP_LEFT_RASO, keeper_clips::kDiveLeftLow,
+                   GoalKeeper_State::JUMP_RIGHT_RASO, keeper_clips::kDiveRightLow}) {}
 
 void DiveTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag(tags::kBall)) return;

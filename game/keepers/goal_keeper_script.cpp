@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
@@ -11,20 +12,13 @@
 #include "game/ball/sphere.hpp"
 #include "game/common/pitch.hpp"
 #include "game/common/tags.hpp"
+#include "game/keepers/keeper_clips.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline {
 
 namespace {
-constexpr const char* kGuardClip = "portero_guardia_reposo";
-constexpr const char* kRunClip = "corriendo";
-constexpr const char* kSaveClip = "portero_parada_frontal_rasa";
-constexpr const char* kLiftClip = "portero_levanta_balon";
-constexpr const char* kThrowClip = "portero_saque_mano_alto";
-constexpr const char* kDiveLeftHigh = "portero_despeje_lateral_izquierdo_alto";
-constexpr const char* kDiveRightHigh = "portero_despeje_lateral_derecho_alto";
-constexpr const char* kDiveLeftLow = "portero_despeje_lateral_izquierdo_raso";
-constexpr const char* kDiveRightLow = "portero_despeje_lateral_derecho_raso";
+using namespace keeper_clips;
 constexpr int kUpright = 1;
 constexpr int kSideways = 0;
 }  // namespace
@@ -38,7 +32,7 @@ void GoalKeeper_Script::Start() {
     initial_Position = transform().position();
     state = GoalKeeper_State::RESTING;
     engine::Animation& anim = animation();
-    for (const char* clip : {kRunClip, kDiveRightHigh, kDiveLeftHigh, kDiveRightLow, kDiveLeftLow}) {
+    for (const char* clip : {kRun, kDiveRightHigh, kDiveLeftHigh, kDiveRightLow, kDiveLeftLow}) {
         anim[clip].speed = 1.0f;
     }
 }
@@ -47,14 +41,16 @@ void GoalKeeper_Script::Update() {
     if (!gameObject().CompareTag(tags::kHomeKeeper)) {
         world().log().Info(std::string("oooo   ") + KeeperStateName(state));
     }
+    // A state is a plain integer that others write: one outside the list would freeze him.
+    ENGINE_ASSERT(GoalKeeper_State::Holds(state));
     switch (state) {
         case GoalKeeper_State::RESTING: Rest(); break;
         case GoalKeeper_State::GO_ORIGIN:
-            animation().Play(kRunClip);
+            animation().Play(kRun);
             if (RunTowards(initial_Position) < kArrivalDistance) state = GoalKeeper_State::RESTING;
             break;
         case GoalKeeper_State::STOLE_BALL:
-            animation().Play(kRunClip);
+            animation().Play(kRun);
             RunTowards(sphere->transform().position());
             break;
         case GoalKeeper_State::GET_BALL_DOWN: CatchDown(); break;
@@ -106,7 +102,7 @@ void GoalKeeper_Script::SetCapsuleAxis(int axis) {
 void GoalKeeper_Script::Rest() {
     SetCapsuleAxis(kUpright);
     engine::Animation& anim = animation();
-    if (!anim.IsPlaying(kGuardClip)) anim.Play(kGuardClip);
+    if (!anim.IsPlaying(kGuard)) anim.Play(kGuard);
     const Vec3 ball = sphere->transform().position();
     transform().LookAt({ball.x, transform().position().y, ball.z});
     if (engine::Distance(transform().position(), ball) < kRushDistance) state = GoalKeeper_State::STOLE_BALL;
@@ -115,15 +111,15 @@ void GoalKeeper_Script::Rest() {
 void GoalKeeper_Script::CatchDown() {
     HoldBallInHand();
     engine::Animation& anim = animation();
-    if (!anim.IsPlaying(kSaveClip)) {
-        anim.Play(kLiftClip);
+    if (!anim.IsPlaying(kSave)) {
+        anim.Play(kLift);
         state = GoalKeeper_State::UP_WITH_BALL;
     }
 }
 
 void GoalKeeper_Script::LiftBall() {
     engine::Animation& anim = animation();
-    if (anim.IsPlaying(kLiftClip)) {
+    if (anim.IsPlaying(kLift)) {
         HoldBallInHand();
         transform().LookAt(centro_campo->transform().position());
         return;
@@ -133,7 +129,7 @@ void GoalKeeper_Script::LiftBall() {
     timeToSacar -= world().time().deltaTime;
     if (timeToSacar < 0.0f) {
         timeToSacar = world().random().Range(2.0f, 5.0f);
-        anim.Play(kThrowClip);
+        anim.Play(kThrow);
         state = GoalKeeper_State::PASS_HAND;
     }
 }
@@ -141,13 +137,13 @@ void GoalKeeper_Script::LiftBall() {
 void GoalKeeper_Script::ThrowBall() {
     engine::Animation& anim = animation();
     auto* body = sphere->gameObject().GetComponent<engine::Rigidbody>();
-    const float t = anim[kThrowClip].normalizedTime();
+    const float t = anim[kThrow].normalizedTime();
     if (t < kThrowRelease && body->isKinematic) HoldBallInHand();
     if (t > kThrowRelease && body->isKinematic) {
         body->isKinematic = false;
         body->AddForce(transform().forward() * kThrowForward + Vec3(0.0f, kThrowUp, 0.0f));
     }
-    if (!anim.IsPlaying(kThrowClip)) state = GoalKeeper_State::GO_ORIGIN;
+    if (!anim.IsPlaying(kThrow)) state = GoalKeeper_State::GO_ORIGIN;
 }
 
 void GoalKeeper_Script::Dive(const char* clip, float sidewaysSpeed) {
@@ -173,7 +169,7 @@ void GoalKeeper_Script::OnCollisionStay(const engine::Collision& collision) {
     const Vec3 local = transform().InverseTransformPoint(collision.gameObject().transform().position());
     if (local.y < kCatchHeight) {
         sphere->owner = nullptr;
-        animation().Play(kSaveClip);
+        animation().Play(kSave);
         state = GoalKeeper_State::GET_BALL_DOWN;
     }
 }

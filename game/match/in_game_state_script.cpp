@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -60,6 +61,8 @@ void InGameState_Script::Update() {
 }
 
 void InGameState_Script::StepState() {
+    // A state is a plain integer that others write: one outside the list would stop the match.
+    ENGINE_ASSERT(InGameState::Holds(state));
     switch (state) {
         case InGameState::PLAYING: break;
         case InGameState::KICK_OFF: StepKickOff(); break;

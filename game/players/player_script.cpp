@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/resources/resources.hpp"
@@ -102,6 +103,8 @@ void Player_Script::Update() {
         capsuleOffForTurn_ = false;
     }
 
+    // A state is a plain integer that others write: one outside the list would freeze him.
+    ENGINE_ASSERT(Player_State::Holds(state));
     switch (state) {
         case Player_State::RESTING: StepResting(); break;
         case Player_State::GO_ORIGIN: StepGoOrigin(); break;

@@ -2,7 +2,7 @@
 // the event log (purchases only when the gold allowed them, START then the load then the match,
 // QUIT back to the formation page, gold changes that add up to what the store keeps), then a
 // second run of the game that finds the gold, the sides and the settings where the first left
-// them. And a headless match on a store file starts from the saved gold.
+// them. And a headless match on a store file starts from the saved gold, and a goal saves on top.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "app/cli.hpp"
+#include "app/data_store.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/tags.hpp"
+#include "game/match/goal_script.hpp"
 #include "tests/app/sim_events.hpp"
+#include "tests/support/small_pitch.hpp"
 
 namespace touchline::testing {
 namespace {
@@ -279,10 +284,31 @@ TEST_F(FrontEndSim, TheSameSeedGoesTheSameWayThroughTheMenu) {
 
 TEST_F(FrontEndSim, AMatchOnAStoreFileStartsFromTheSavedGoldAndSavesItsGoalsOnTop) {
     OpenStore()->SetInt("golden", 500);
-    // A seed in which the home side scores.
-    const SimRun run = Run({"--seed", "3"}, "front_end_match_gold");
-    ASSERT_GT(run.result.stats.goalsHome, 0);
-    EXPECT_EQ(OpenStore()->GetInt("golden"), 500 + 10 * run.result.stats.goalsHome);
+    // The headless match, which skips the menu, starts from the gold the file holds.
+    const SimRun run = Run({"--frames", "30"}, "front_end_match_gold");
+    EXPECT_EQ(InGameState_Script::golden, 500 + 10 * run.result.stats.goalsHome);
+
+    // A home goal on a small pitch, on the same file, saves its gold on top of that.
+    SmallPitch pitch;
+    engine::Log log;
+    const std::unique_ptr<engine::Store> store = app::OpenDataStore(dir_, log, "test");
+    pitch.world.SetStore(store.get());
+    app::LoadSavedGold(*store);
+    pitch.AddMainCamera({0.0f, 10.0f, 0.0f}).state = InGameState::PLAYING;
+    pitch.AddFloatingBall("ball", {0.0f, 1.0f, 40.0f}, 0.2f, false);
+    engine::GameObject& goal = pitch.AddObject("away goal", {0.0f, 1.0f, 56.0f});
+    auto& box = goal.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.isStatic = true;
+    box.size = {8.0f, 3.0f, 4.0f};
+    auto& scorer = goal.AddComponent<Goal_Script>();
+    scorer.goalKeeper = &pitch.AddObject("away keeper", {0.0f, 0.0f, 54.0f}, tags::kAwayKeeper);
+    scorer.ingame = pitch.referee;
+    pitch.Frames(2);
+    pitch.ballObject->transform().SetPosition({0.0f, 1.0f, 56.0f});
+    pitch.Frames(2);
+    ASSERT_EQ(pitch.referee->score_local, 1);
+    EXPECT_EQ(OpenStore()->GetInt("golden"), 510);
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ TEST_P(MonkeySeed, AShortRunKeepsEveryInvariant) {
     ASSERT_FALSE(r.failure) << sim::FormatMonkeyFailure(options, *r.failure);
     EXPECT_EQ(r.frames, kShortRun);
     EXPECT_GE(r.matches, 1u);
-    EXPECT_GT(r.tally.touches + r.tally.keys, 0u) << sim::FormatMonkeySummary(options, r);
+    // A stretch may be a calm one (no touches, no keys): the hands did something all the same.
+    const sim::MonkeyTally& t = r.tally;
+    EXPECT_GT(t.touches + t.keys + t.axisMoves + t.resizes + t.malformed + t.rewards, 0u)
+        << sim::FormatMonkeySummary(options, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeed, ::testing::Values(1u, 2u, 3u),

@@ -1,9 +1,11 @@
 // Whole seeded matches through the real frame loop, read back from their event logs. A match
-// is two and a half minutes of play, so not every one has every kind of restart; the few seeds
-// here do between them.
+// is two and a half minutes of play, so not every one has every kind of restart, and which seeds
+// have them moves with every change to play: the test plays seeds from 1 on until the matches
+// between them have had each kind.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/sim_events.hpp"
@@ -12,42 +14,32 @@ namespace touchline::testing {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kHold = 2.0;         // every restart waits this long after the whistle
-constexpr double kKickOffWait = 1.5;  // and a goal this much longer before the kick-off
+constexpr double kHold = 2.0;             // every restart waits this long after the whistle
+constexpr double kKickOffWait = 1.5;      // and a goal this much longer before the kick-off
+constexpr double kLongestRestart = 10.0;  // from the whistle until play goes on
+constexpr std::uint32_t kMostSeeds = 20;
 
-class SeededMatch : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        runs_ = new std::vector<SimRun>;
-        // Seeds that between them have every kind of restart (corners are the rarest).
-        for (const std::uint32_t seed : {1u, 2u, 6u}) {
-            sim::SimOptions options;
-            options.seed = seed;
-            runs_->push_back(RunWithEvents(options, "seed" + std::to_string(seed)));
-        }
-    }
-    static void TearDownTestSuite() {
-        delete runs_;
-        runs_ = nullptr;
-    }
-    static std::vector<SimRun>* runs_;
-};
-std::vector<SimRun>* SeededMatch::runs_ = nullptr;
+// When the last event of the run was written.
+double EndOfRun(const SimRun& run) {
+    return run.events.empty() ? 0.0 : run.events.back().at("t").get<double>();
+}
 
-TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
-    sim::MatchStats total;
+// What the matches played so far have had between them.
+struct Seen {
+    int goals = 0;
+    int throwIns = 0;
+    int corners = 0;
+    int goalKicks = 0;
     int saves = 0;
     int tackles = 0;
     int passes = 0;
     int shots = 0;
-    for (const SimRun& run : *runs_) {
-        const sim::MatchStats& s = run.result.stats;
-        EXPECT_TRUE(run.result.reachedResultScreen);
-        EXPECT_LT(s.longestDeadBallSeconds, 10.0) << s.longestDeadBallState;
-        total.goalsHome += s.goalsHome + s.goalsAway;
-        total.throwIns += s.throwIns;
-        total.corners += s.corners;
-        total.goalKicks += s.goalKicks;
+
+    void Add(const sim::MatchStats& s) {
+        goals += s.goalsHome + s.goalsAway;
+        throwIns += s.throwIns;
+        corners += s.corners;
+        goalKicks += s.goalKicks;
         for (const sim::SideStats* side : {&s.home, &s.away}) {
             saves += side->saves;
             tackles += side->tackles;
@@ -55,15 +47,18 @@ TEST_F(SeededMatch, PlayToTheResultScreenWithEveryKindOfRestartBetweenThem) {
             shots += side->shots;
         }
     }
-    EXPECT_GT(total.goalsHome, 0) << "goals";
-    EXPECT_GT(total.throwIns, 0);
-    EXPECT_GT(total.corners, 0);
-    EXPECT_GT(total.goalKicks, 0);
-    EXPECT_GT(saves, 0);
-    EXPECT_GT(tackles, 0);
-    EXPECT_GT(passes, 0);
-    EXPECT_GT(shots, 0);
-}
+    // The kinds not seen yet, in words; empty once every kind has been.
+    std::string Missing() const {
+        std::string out;
+        const std::pair<const char*, int> kinds[] = {
+            {"goals", goals}, {"throw-ins", throwIns}, {"corners", corners}, {"goal kicks", goalKicks},
+            {"saves", saves}, {"tackles", tackles},    {"passes", passes},   {"shots", shots}};
+        for (const auto& [name, count] : kinds) {
+            if (count == 0) out += std::string(out.empty() ? "" : ", ") + name;
+        }
+        return out;
+    }
+};
 
 // Checks every goal of one match before the final whistle; returns how many it checked.
 int CheckGoalsAreHeldThenKickedOff(const SimRun& run) {
@@ -123,7 +118,11 @@ int CheckBallsOutAreHeldThenRestarted(const SimRun& run) {
             if (next->at("to") != "GOAL") {
                 EXPECT_GE(next->at("t").get<double>() - t, kHold - 2 * kFrame) << e.dump();
             }
-            EXPECT_NE(run.NextState(next->at("t").get<double>(), "PLAYING"), nullptr) << e.dump();
+            // The whistle may come while the restart is being taken: the run then ends on the
+            // result screen before play goes on.
+            if (run.NextState(next->at("t").get<double>(), "PLAYING") == nullptr) {
+                EXPECT_GT(next->at("t").get<double>() + kLongestRestart, EndOfRun(run)) << e.dump();
+            }
             ++checked;
         }
     }
@@ -149,33 +148,46 @@ void CheckFullTimeHaltsThenShowsTheResult(const SimRun& run) {
     EXPECT_EQ(results.front().at("result_screen"), true);
 }
 
-TEST_F(SeededMatch, EveryGoalIsHeldThenKickedOff) {
-    int checked = 0;
-    for (const SimRun& run : *runs_) checked += CheckGoalsAreHeldThenKickedOff(run);
-    EXPECT_GT(checked, 0);
-}
-
-TEST_F(SeededMatch, EveryBallOutIsHeldThenRestartedThenPlayedOn) {
-    int checked = 0;
-    for (const SimRun& run : *runs_) checked += CheckBallsOutAreHeldThenRestarted(run);
-    EXPECT_GT(checked, 1);
-}
-
-TEST_F(SeededMatch, FullTimeHaltsThenShowsTheResult) {
-    for (const SimRun& run : *runs_) CheckFullTimeHaltsThenShowsTheResult(run);
-}
-
-TEST_F(SeededMatch, CountsTheOpeningKickOffAndPassesAndShotsThatArrive) {
-    for (const SimRun& run : *runs_) {
-        const sim::MatchStats& s = run.result.stats;
-        // The opening one, and one after every goal.
-        EXPECT_EQ(s.kickOffs, 1 + s.goalsHome + s.goalsAway);
-        EXPECT_GT(s.home.passesReceived + s.away.passesReceived, 0);
-        for (const sim::SideStats* side : {&s.home, &s.away}) {
-            EXPECT_LE(side->passesReceived, side->passes);
-            EXPECT_LE(side->shotsOnTarget, side->shots);
-        }
+void CheckTheCounts(const SimRun& run) {
+    const sim::MatchStats& s = run.result.stats;
+    EXPECT_TRUE(run.result.reachedResultScreen);
+    EXPECT_LT(s.longestDeadBallSeconds, kLongestRestart) << s.longestDeadBallState;
+    EXPECT_GT(s.home.passesReceived + s.away.passesReceived, 0);
+    for (const sim::SideStats* side : {&s.home, &s.away}) {
+        EXPECT_LE(side->passesReceived, side->passes);
+        EXPECT_LE(side->shotsOnTarget, side->shots);
     }
+}
+
+// One test, so that each match is played once: CTest runs every test case in a process of its
+// own, and matches shared by a suite would be played again for each case.
+TEST(SeededMatches, EveryRestartIsHeldThenPlayedOnAndFullTimeShowsTheResult) {
+    std::vector<SimRun> runs;
+    Seen seen;
+    for (std::uint32_t seed = 1; seed <= kMostSeeds && !seen.Missing().empty(); ++seed) {
+        sim::SimOptions options;
+        options.seed = seed;
+        runs.push_back(RunWithEvents(options, "seed" + std::to_string(seed)));
+        seen.Add(runs.back().result.stats);
+    }
+    ASSERT_EQ(seen.Missing(), "") << "never seen in seeds 1 to " << runs.size();
+
+    int goals = 0;
+    int ballsOut = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(i + 1));
+        CheckTheCounts(runs[i]);
+        CheckFullTimeHaltsThenShowsTheResult(runs[i]);
+        const int kickedOff = CheckGoalsAreHeldThenKickedOff(runs[i]);
+        // The opening kick-off and one after each goal, but perhaps none after one at the whistle.
+        const sim::MatchStats& s = runs[i].result.stats;
+        EXPECT_GE(s.kickOffs, 1 + kickedOff);
+        EXPECT_LE(s.kickOffs, 1 + s.goalsHome + s.goalsAway);
+        goals += kickedOff;
+        ballsOut += CheckBallsOutAreHeldThenRestarted(runs[i]);
+    }
+    EXPECT_GT(goals, 0) << "goals checked";
+    EXPECT_GT(ballsOut, 1) << "balls out checked";
 }
 
 TEST(SimSummary, SpeaksPlainly) {

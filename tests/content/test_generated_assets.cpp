@@ -3,14 +3,18 @@
 // pitch, and the engine's loaders read each entry at its listed size or length.
 #include <gtest/gtest.h>
 // The test decodes the pictures itself, with a private copy of the decoder (whose code trips
-// GCC's flow analysis in optimised builds).
+// GCC's flow analysis in optimised builds; clang has no such warning).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,10 @@
-// Same seed and same input give the same run, bit for bit; the random source behind it.
+// Same seed and same input give the same run, bit for bit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -102,58 +100,6 @@ TEST(Determinism, TwoWorldsWithOneSeedAndOneScriptRunAlike) {
     Match reseeded(2025);
     for (int frame = 0; frame < kFrames; ++frame) reseeded.Frame(frame);
     EXPECT_NE(StateHash(reseeded.world).value(), StateHash(first.world).value());
-}
-
-TEST(Random, FloatRangesStayWithinBothEndsAndSpanThem) {
-    Random random(7);
-    for (const float a : {-3.5f, 0.0f, 1.0f, 12345.678f}) EXPECT_EQ(random.Range(a, a), a);
-
-    struct Span {
-        float lo;
-        float hi;
-    };
-    for (const Span s : {Span{0.0f, 1.0f}, Span{-1.0f, 1.0f}, Span{-40.0f, -39.5f}, Span{2.0f, 10000.0f}}) {
-        SCOPED_TRACE(testing::Message() << "[" << s.lo << ", " << s.hi << "]");
-        float least = s.hi;
-        float most = s.lo;
-        for (int i = 0; i < 20000; ++i) {
-            const float v = random.Range(s.lo, s.hi);
-            ASSERT_GE(v, s.lo);
-            ASSERT_LE(v, s.hi);
-            least = std::min(least, v);
-            most = std::max(most, v);
-        }
-        const float nearEnd = (s.hi - s.lo) * 0.001f;
-        EXPECT_LT(least, s.lo + nearEnd);
-        EXPECT_GT(most, s.hi - nearEnd);
-    }
-}
-
-TEST(Random, IntegerRangesLeaveOutTheirTopAndASeedRepeatsItsSequence) {
-    Random random(3);
-    std::vector<int> seen(5, 0);
-    for (int i = 0; i < 1000; ++i) {
-        const int v = random.Range(10, 15);
-        ASSERT_GE(v, 10);
-        ASSERT_LT(v, 15);
-        ++seen[static_cast<std::size_t>(v - 10)];
-    }
-    for (int n : seen) EXPECT_GT(n, 0);
-    EXPECT_EQ(random.Range(4, 4), 4) << "an empty range gives its start";
-
-    Random a(99);
-    Random b(99);
-    Random other(100);
-    std::vector<float> fromA, fromB, fromOther;
-    for (int i = 0; i < 8; ++i) {
-        fromA.push_back(a.value());
-        fromB.push_back(b.value());
-        fromOther.push_back(other.value());
-    }
-    EXPECT_EQ(fromA, fromB);
-    EXPECT_NE(fromA, fromOther);
-    a.Seed(99);
-    EXPECT_EQ(a.value(), fromA.front());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/world.hpp"
 
 using namespace engine;
 
@@ -26,6 +27,26 @@ TEST(EngineAssertsDeathTest, AnIdFromNoTableStops) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     HandleTable table;
     EXPECT_DEATH(table.Resolve({5, 1}), "engine assertion failed: id.index < slots_.size\\(\\)");
+}
+
+// A frame run from a component's update would free what the outer frame is still walking.
+struct RunsAFrame : Component {
+    void Update() override { world().Frame(0.0f); }
+};
+
+TEST(EngineAssertsDeathTest, AFrameInsideAFrameStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    world.CreateObject("impatient").AddComponent<RunsAFrame>();
+    EXPECT_DEATH(world.Frame(0.0f), "engine assertion failed: !inFrame_");
+}
+
+TEST(EngineAssertsDeathTest, AComponentForADestroyedObjectStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    GameObject& gone = world.CreateObject("gone");
+    world.Destroy(gone);
+    EXPECT_DEATH(gone.AddComponent<RunsAFrame>(), "engine assertion failed: !destroyed_");
 }
 
 #else

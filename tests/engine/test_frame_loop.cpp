@@ -86,9 +86,8 @@ TEST(FrameLoopPhysics, StepsFollowTheElapsedTime) {
         {"long frames carry their remainder", {0.05f, 0.05f, 0.05f, 0.05f}, {2, 3, 2, 3}},
         {"60 Hz makes 5 steps in 6 frames", std::vector<float>(6, 1.0f / 60.0f), {0, 1, 1, 1, 1, 1}},
         {"one step a frame at 50 Hz", std::vector<float>(5, 0.02f), {1, 1, 1, 1, 1}},
-        {"a stall is capped and the rest dropped",
-         {1.0f, 0.01f, 0.01f},
-         {World::kMaxPhysicsStepsPerFrame, 0, 1}},
+        // 150 steps' worth: a cap far above five would still show.
+        {"a 3 s stall is capped at 5 steps and the rest dropped", {3.0f, 0.01f, 0.01f}, {5, 0, 1}},
     };
     for (const StepCase& tc : cases) {
         SCOPED_TRACE(tc.name);

@@ -108,6 +108,7 @@ TEST(Transform, ChildFollowsItsParent) {
     ExpectNear(child.transform().position(), {6, 0, 0});
 }
 
+// Where the checks are kept, asking for a loop stops the program; elsewhere it is refused.
 TEST(Transform, AParentThatWouldCloseALoopIsRefused) {
     World world;
     Transform& top = world.CreateObject("top").transform();
@@ -122,7 +123,12 @@ TEST(Transform, AParentThatWouldCloseALoopIsRefused) {
     };
     for (const Case c : {Case{"itself", &top}, Case{"its child", &middle}, Case{"its grandchild", &bottom}}) {
         SCOPED_TRACE(c.name);
+#if defined(TOUCHLINE_ASSERTS)
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(top.SetParent(c.parent), "engine assertion failed: p != this");
+#else
         EXPECT_FALSE(top.SetParent(c.parent));
+#endif
         EXPECT_EQ(top.parent(), nullptr);
         EXPECT_EQ(middle.parent(), &top);
         EXPECT_EQ(bottom.parent(), &middle);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -17,6 +18,14 @@ namespace {
 struct Base : Component {};
 struct Derived : Base {};
 struct Unrelated : Component {};
+
+// A handle converts as a pointer does: to a base, never unchecked to a derived or unrelated kind.
+static_assert(std::is_convertible_v<Ref<Derived>, Ref<Base>>);
+static_assert(std::is_convertible_v<Ref<Derived>, Ref<Component>>);
+static_assert(!std::is_convertible_v<Ref<Base>, Ref<Derived>>);
+static_assert(!std::is_constructible_v<Ref<Derived>, Ref<Base>>);
+static_assert(!std::is_constructible_v<Ref<Unrelated>, Ref<Base>>);
+static_assert(!std::is_constructible_v<Ref<GameObject>, Ref<Component>>);
 
 GameObject& Child(World& world, GameObject& parent, std::string name) {
     GameObject& child = world.CreateObject(std::move(name));

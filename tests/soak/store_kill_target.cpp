@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "app/sim/sim_runner.hpp"
 #include "content/scenes.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_bridge.hpp"
 #include "engine/log/log.hpp"
@@ -62,22 +62,19 @@ int Run(const std::string& dir, std::uint32_t seed) {
     engine::InstallAssetLoaders(world.resources(), engine::FindAssetRoot(nullptr));
     content::RegisterScenes(world);
     InGameState_Script::golden = store->GetInt("golden");
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
-    std::uniform_int_distribution<int> amount(1, 50);
-    std::uniform_int_distribution<int> burst(1, 20);
+    engine::Random random(seed);
 
     for (std::uint32_t match = 0;; ++match) {
         StartMatch(world, seed + match);
         while (touchline::Goal_Script::statefalg < 150) {
-            if (chance(random) < 0.02) {
-                for (int n = burst(random); n > 0; --n) {
-                    world.host().Post("Communicator", "addgolds", std::to_string(amount(random)));
+            if (random.Chance(0.02)) {
+                for (int n = random.Between(1, 20); n > 0; --n) {
+                    world.host().Post("Communicator", "addgolds", std::to_string(random.Between(1, 50)));
                 }
             }
             const long long before = Earned(*store);
             world.Frame(1.0f / 60.0f);
-            if (chance(random) < 0.005 && InGameState_Script::golden >= kPrice) {
+            if (random.Chance(0.005) && InGameState_Script::golden >= kPrice) {
                 store->BeginBatch();
                 touchline::gold::Change(*store, -kPrice);
                 store->SetInt(kBoughtKey, store->GetInt(kBoughtKey) + 1);

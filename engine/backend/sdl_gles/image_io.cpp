@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-// stb's code trips GCC's flow analysis in optimised builds; it is not ours to change.
+// stb's code trips GCC's flow analysis in optimised builds; it is not ours to change. Clang has
+// no such warning (and warns of a group it does not know).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
@@ -14,7 +17,9 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace engine {
 

@@ -30,6 +30,18 @@ protected:
     engine::GameObject* away = nullptr;
 };
 
+#if defined(TOUCHLINE_ASSERTS)
+// A state is a plain integer others write: one outside the list stops the program where the
+// engine's checks are kept, instead of a match that silently never restarts.
+using MatchStateMachineDeathTest = MatchStateMachineTest;
+
+TEST_F(MatchStateMachineDeathTest, AStateOutsideItsListStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Enter(static_cast<InGameState::Value>(InGameState::kCount));
+    EXPECT_DEATH(Frame(), "InGameState::Holds\\(state\\)");
+}
+#endif
+
 TEST_F(MatchStateMachineTest, OpensInOpenPlayWithoutKickOffOrWhistle) {
     // A fresh scene: Start forces open play even if the scene said otherwise.
     engine::World fresh;
