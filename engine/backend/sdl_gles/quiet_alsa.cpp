@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "engine/log/log.hpp"
 
@@ -17,9 +18,12 @@ using AlsaErrorHandler = void (*)(const char* file, int line, const char* functi
 using SetHandler = int (*)(AlsaErrorHandler);
 
 Log* alsaLog = nullptr;
+// SDL's device-watching thread calls ALSA too; the log belongs to the thread that set the
+// handler, so the other thread's messages are dropped rather than raced into it.
+std::thread::id alsaLogThread;
 
 void ToLog(const char* /*file*/, int /*line*/, const char* function, int /*err*/, const char* fmt, ...) {
-    if (alsaLog == nullptr) return;
+    if (alsaLog == nullptr || std::this_thread::get_id() != alsaLogThread) return;
     char text[512];
     va_list args;
     va_start(args, fmt);
@@ -32,6 +36,7 @@ void ToLog(const char* /*file*/, int /*line*/, const char* function, int /*err*/
 
 void SendAlsaErrorsTo(Log* log) {
     alsaLog = log;
+    alsaLogThread = std::this_thread::get_id();
     // The same library SDL loads later: it stays loaded, with the handler set, for the process.
     static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
     if (library == nullptr) return;
