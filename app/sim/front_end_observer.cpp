@@ -86,6 +86,7 @@ FrontEndObserver::FrontEndObserver(engine::World& world, Sink sink)
     nlohmann::json values = nlohmann::json::object();
     for (const StoredKey& k : kStoredKeys) {
         stored_.push_back(StoredValue(world_.store(), k));
+        refused_.emplace_back();
         values[k.key] = stored_.back();
     }
     Emit("store", {{"persistent", world_.store().persistent()}, {"values", values}});
@@ -257,6 +258,15 @@ void FrontEndObserver::ObserveStore() {
     const engine::Store& store = world_.store();
     for (std::size_t i = 0; i < std::size(kStoredKeys); ++i) {
         nlohmann::json value = StoredValue(store, kStoredKeys[i]);
+        // "stored" is what reached the disk; a value the disk refused is told once, and told
+        // stored when a later commit takes it out.
+        if (store.Pending(kStoredKeys[i].key)) {
+            if (value == refused_[i]) continue;
+            Emit("store_refused", {{"key", kStoredKeys[i].key}, {"value", value}});
+            refused_[i] = std::move(value);
+            continue;
+        }
+        refused_[i] = nlohmann::json();
         if (value == stored_[i]) continue;
         Emit("stored", {{"key", kStoredKeys[i].key}, {"value", value}});
         stored_[i] = std::move(value);

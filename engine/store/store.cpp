@@ -157,13 +157,10 @@ bool Store::SetFloat(std::string_view key, float value) { return Write(key, valu
 
 bool Store::Holds(std::string_view key, const Value& value) const {
     const auto it = entries_.find(key);
-    return it != entries_.end() && it->second.onDisk && SameValue(it->second.value, value);
+    return it != entries_.end() && !Pending(key) && SameValue(it->second.value, value);
 }
 
 bool Store::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
-    bool changed = false;
-    for (const auto& [key, value] : values) changed = changed || !Holds(key, value);
-    if (!changed) return persistent_;
     BeginBatch();
     for (const auto& [key, value] : values) SetInt(key, value);
     return EndBatch();
@@ -171,87 +168,88 @@ bool Store::SetInts(std::initializer_list<std::pair<std::string_view, int>> valu
 
 bool Store::Write(std::string_view key, const Value& value) {
     if (Holds(key, value)) return persistent_;
-    auto it = entries_.find(key);
+    // The game keeps the value it set even when the disk refuses it.
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.value = value;
+    } else {
+        entries_.emplace(std::string(key), Entry{value});
+    }
+    pending_.emplace(key);
+    changed_ = true;
+    if (batchDepth_ > 0) return persistent_;
+    return Commit();
+}
 
+void Store::DeleteKey(std::string_view key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entries_.erase(it);  // gone for this run even if the disk refuses; the next run may see it again
+    pending_.emplace(key);
+    changed_ = true;
+    if (batchDepth_ == 0) Commit();
+}
+
+void Store::BeginBatch() { ++batchDepth_; }
+
+bool Store::EndBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ > 0) return persistent_;
+    // A batch that changed nothing writes nothing, and what is still pending stays so.
+    if (!changed_) return persistent_ && pending_.empty();
+    return Commit();
+}
+
+std::string Store::WriteRow(const std::string& key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        BindKey(delete_, key);
+        return Run(delete_);
+    }
     BindKey(upsert_, key);
-    if (const int* i = std::get_if<int>(&value)) {
+    if (const int* i = std::get_if<int>(&it->second.value)) {
         sqlite3_bind_int(upsert_, 2, store_file::kInt);
         sqlite3_bind_int(upsert_, 3, *i);
         sqlite3_bind_null(upsert_, 4);
     } else {
         sqlite3_bind_int(upsert_, 2, store_file::kFloat);
         sqlite3_bind_null(upsert_, 3);
-        sqlite3_bind_double(upsert_, 4, std::get<float>(value));
+        sqlite3_bind_double(upsert_, 4, std::get<float>(it->second.value));
     }
-    const bool ok = NoteWrite(Run(upsert_), key);
-    // The game keeps the value it set even when the disk refused it.
-    if (it == entries_.end()) {
-        entries_.emplace(std::string(key), Entry{value, ok});
-    } else {
-        it->second = Entry{value, ok};
-    }
-    if (ok && batchDepth_ > 0) batchKeys_.emplace_back(key);
-    if (ok && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
-    return ok && persistent_;
+    return Run(upsert_);
 }
 
-void Store::BeginBatch() {
-    if (batchDepth_++ > 0) return;
-    batchOpen_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    // Without a transaction each write commits on its own: slower, but nothing is lost.
-}
-
-bool Store::EndBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return batchOk_;
+bool Store::Commit() {
+    changed_ = false;
+    // All or nothing: the gold a purchase takes and the team it gives reach the disk together,
+    // with whatever an earlier refused commit left pending.
     std::string error;
-    // A batch is all or nothing: after a refused write, none of it is committed.
-    if (batchOpen_ && batchOk_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        error = sqlite3_errmsg(db_);
+    for (auto key = pending_.begin(); error.empty() && key != pending_.end(); ++key) error = WriteRow(*key);
+    if (error.empty() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        error = sqlite3_errmsg(db_);
+    if (!error.empty() && sqlite3_get_autocommit(db_) == 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (error.empty()) {
+        pending_.clear();
         ++commits_;
-    } else if (batchOpen_) {
-        error = batchOk_ ? sqlite3_errmsg(db_) : writeError_;
-        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        // Nothing of the batch reached the disk: the next write of each of its keys tries again.
-        for (const std::string& k : batchKeys_) {
-            if (auto it = entries_.find(k); it != entries_.end()) it->second.onDisk = false;
-        }
     }
-    batchOpen_ = false;
-    batchKeys_.clear();
-    // A write of the batch that failed has already been reported; a commit that worked after it
-    // is no recovery, as that value is still not on the disk.
-    if (batchOk_ || !error.empty()) batchOk_ = NoteWrite(error, "a batch of writes") && batchOk_;
-    const bool ok = batchOk_ && persistent_;
-    batchOk_ = true;
-    return ok;
+    NoteCommit(error);
+    return error.empty() && persistent_;
 }
 
-void Store::DeleteKey(std::string_view key) {
-    const auto it = entries_.find(key);
-    if (it == entries_.end()) return;
-    BindKey(delete_, key);
-    if (NoteWrite(Run(delete_), key) && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
-    entries_.erase(it);  // gone for this run even if the disk refused; the next run may see it again
-}
-
-bool Store::NoteWrite(const std::string& error, std::string_view key) {
+void Store::NoteCommit(const std::string& error) {
     const bool ok = error.empty();
-    if (batchDepth_ > 0) {
-        // Inside a batch only the commit tells whether anything reached the disk.
-        if (ok) return true;
-        batchOk_ = false;
-    }
     if (!ok) writeError_ = error;
-    if (ok == failing_) {
-        failing_ = !ok;
-        const std::string k(key);
-        if (!ok) {
-            ReportError(log_, "store: cannot save \"" + k + "\": " + error +
-                                  "; values stay in memory and later writes try again");
-        } else if (log_ != nullptr) {
-            log_->Info("store: saving works again (\"" + k + "\" saved)");
-        }
+    if (ok != failing_) return;
+    failing_ = !ok;
+    if (!ok) {
+        std::string keys;
+        for (const std::string& k : pending_) keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+        ReportError(log_, "store: cannot save " + keys + ": " + error +
+                              "; values stay in memory and go out with the next save that works");
+    } else if (log_ != nullptr) {
+        log_->Info("store: saving works again (every value is on the disk)");
     }
-    return ok;
 }
 
 std::string Store::notSavingReason() const {

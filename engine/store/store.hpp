@@ -33,7 +33,6 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -62,8 +61,9 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     bool HasKey(std::string_view key) const;
 
-    // True when the value reached the disk (inside a batch: its transaction; EndBatch tells
-    // whether that reached the disk). False for a store in memory and for a write the disk refused.
+    // True when the value reached the disk (inside a batch, where nothing is written until the
+    // batch ends: true; EndBatch tells). False for a store in memory and for a write the disk
+    // refused. A refused value stays pending and goes out with the next commit that works.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     // Several integers in one transaction: after a crash either all of them are on disk or none
@@ -75,6 +75,8 @@ public:
     // Batches nest; the outermost EndBatch commits and returns whether everything reached the disk.
     void BeginBatch();
     bool EndBatch();
+    // Whether the key's value (or its deletion) is still waiting for a commit that works.
+    bool Pending(std::string_view key) const { return pending_.find(key) != pending_.end(); }
 
     // False for ":memory:" and for the in-memory fallback after an open error.
     bool persistent() const { return persistent_; }
@@ -92,7 +94,6 @@ public:
     using Value = std::variant<int, float>;
     struct Entry {
         Value value;
-        bool onDisk = true;  // false after a failed write, so that the next write tries again
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
@@ -102,9 +103,14 @@ private:
     // Whether the key already holds the value on disk, so that writing it would change nothing.
     bool Holds(std::string_view key, const Value& value) const;
     bool Write(std::string_view key, const Value& value);
+    // The one place where values reach the disk: every pending key, in one transaction. Outside a
+    // batch it runs at once; inside one, when the outermost batch ends. Returns whether it worked.
+    bool Commit();
+    // The statement that puts the key's state in memory (its value, or its absence) on the disk.
+    std::string WriteRow(const std::string& key);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
-    // does not flood the log. Returns whether the write worked.
-    bool NoteWrite(const std::string& error, std::string_view key);
+    // does not flood the log.
+    void NoteCommit(const std::string& error);
 
     sqlite3* db_;
     sqlite3_stmt* upsert_;
@@ -117,9 +123,8 @@ private:
     std::string openProblem_;  // why a store meant to be saved lives in memory
     std::int64_t commits_ = 0;
     int batchDepth_ = 0;
-    bool batchOpen_ = false;
-    bool batchOk_ = true;
-    std::vector<std::string> batchKeys_;  // written in the open batch, to mark unsaved if it fails
+    bool changed_ = false;                        // a write since the last commit
+    std::set<std::string, std::less<>> pending_;  // keys whose state in memory is not on disk
     mutable std::set<std::string, std::less<>> nonFiniteReported_;
 };
 

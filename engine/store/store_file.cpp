@@ -96,7 +96,7 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
             const sqlite3_int64 v = sqlite3_column_int64(s, 2);
             if (intType != SQLITE_INTEGER || realType != SQLITE_NULL || v < INT_MIN || v > INT_MAX)
                 return false;
-            entries[std::move(key)] = {static_cast<int>(v), true};
+            entries[std::move(key)] = {static_cast<int>(v)};
             return true;
         }
         case kFloat: {
@@ -105,7 +105,7 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
             const double v = realType == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
                                                      : sqlite3_column_double(s, 3);
             if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;
-            entries[std::move(key)] = {static_cast<float>(v), true};
+            entries[std::move(key)] = {static_cast<float>(v)};
             return true;
         }
         default: return false;

@@ -221,7 +221,7 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::int64_t before = store->writes();
         check(store->SetInt("golden", 3), "the same value, but never saved: written now");
-        check(store->writes() == before + 1, "the unsaved value is written again");
+        check(store->writes() == before + 2, "every unsaved value goes out with it");
         check(log.Contains("works again"), "the recovery is logged");
         check(store->notSavingReason().empty(), "the complaint ends with the recovery");
         std::_Exit(failed);
@@ -229,6 +229,38 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
     ASSERT_EQ(failures, 0);
     auto store = Open();
     EXPECT_EQ(store->GetInt("golden"), 3);
+    EXPECT_EQ(store->GetFloat("diff"), 0.5f);
+}
+
+// The disk fills and frees: a value written once while it was full must not wait for a second
+// write of its own key, and nothing may say "saved" while it is still only in memory.
+TEST_F(StoreTest, AValueTheDiskRefusedGoesOutWithTheNextCommitThatWorks) {
+    const int failures = RunInChild([&] {
+        int failed = 0;
+        auto check = [&failed](bool ok, const char* what) {
+            if (!ok) std::fprintf(stderr, "child: %s\n", what);
+            failed += ok ? 0 : 1;
+        };
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 350);
+        const rlimit limit = CapFileSizesAtTheLargestIn(dir_);
+        check(!store->SetInts({{"golden", 150}, {"baxi", 1}}), "the purchase is refused");
+        check(store->Pending("golden") && store->Pending("baxi"), "both wait for the disk");
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store->BeginBatch();
+        check(!store->EndBatch(), "a batch that writes nothing saves nothing");
+        check(!store->notSavingReason().empty(), "nor does it clear the notice");
+        check(store->SetFloat("diff", 0.25f), "another key's write works");
+        check(!store->Pending("baxi") && !store->Pending("golden"), "and took the purchase with it");
+        check(store->notSavingReason().empty(), "the notice clears once nothing is pending");
+        std::_Exit(failed);
+    });
+    ASSERT_EQ(failures, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 150);
+    EXPECT_EQ(store->GetInt("baxi"), 1) << "the gold after paying, and the team with it";
+    EXPECT_EQ(store->GetFloat("diff"), 0.25f);
 }
 
 // A purchase: the new gold total and the team's key in one transaction.
