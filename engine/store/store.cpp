@@ -70,25 +70,43 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
     store_file::Opened o = store_file::Open(path);
     Entries salvaged;
     if (o.verdict == store_file::Verdict::NotAStore) {
-        o.db.reset();  // closed before it is renamed
-        std::string why;
-        const std::string aside = store_file::SetAside(path, why);
-        if (aside.empty()) {
-            ReportError(log, "store " + path + " is not readable (" + o.why +
-                                 ") and cannot be set aside: " + why + unsaved);
-            return inMemory({}, "the saved data is damaged and cannot be set aside: " + why);
-        }
+        o.db.reset();  // closed before it is replaced
         std::string kept = "started an empty store";
         if (o.damaged) {
-            store_file::Readable readable = store_file::ReadWhatCanBeRead(aside);
+            store_file::Readable readable = store_file::ReadWhatCanBeRead(path);
             salvaged = std::move(readable.entries);
             kept = "started a new store with the " + std::to_string(salvaged.size()) +
                    " values still readable in it";
             if (readable.badRows > 0) kept += " (some rows could not be read)";
         }
+        std::string aside, why;
+        if (!store_file::Replace(path, salvaged, true, aside, why)) {
+            ReportError(log, "store " + path + " is not readable (" + o.why +
+                                 ") and cannot be replaced: " + why + unsaved);
+            return inMemory(std::move(salvaged), "the saved data is damaged and cannot be replaced: " + why);
+        }
         ReportError(
             log, "store " + path + " is not readable (" + o.why + "); kept it as " + aside + " and " + kept);
         o = store_file::Open(path);
+    } else if (o.verdict == store_file::Verdict::Ok && o.entries.empty()) {
+        // An empty store beside a set-aside file that still holds values: a recovery that was cut
+        // short (a crash, a full disk) before it carried them over.
+        std::string from;
+        Entries recovered = store_file::ValuesSetAside(path, from);
+        if (!recovered.empty()) {
+            o = store_file::Opened{};  // closed before it is replaced
+            std::string aside, why;
+            if (store_file::Replace(path, recovered, false, aside, why)) {
+                ReportError(log, "store " + path + " was empty; took its " +
+                                     std::to_string(recovered.size()) + " values from " + from +
+                                     ", whose recovery had not finished");
+            } else {
+                ReportError(log, "store " + path + " is empty and the values in " + from +
+                                     " cannot be put back: " + why + unsaved);
+                return inMemory(std::move(recovered), "the saved data cannot be put back: " + why);
+            }
+            o = store_file::Open(path);
+        }
     }
     if (o.verdict != store_file::Verdict::Ok) {
         // Whatever can be read from a file this run may not write still counts: the player keeps
@@ -103,13 +121,7 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
         return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged), o.why);
     }
     if (!o.note.empty()) ReportError(log, "store " + path + ": " + o.note);
-    auto store = std::unique_ptr<Store>(new Store(std::move(o), true, log));
-    if (!salvaged.empty()) {
-        store->BeginBatch();
-        for (const auto& [key, entry] : salvaged) store->Write(key, entry.value);
-        store->EndBatch();
-    }
-    return store;
+    return std::unique_ptr<Store>(new Store(std::move(o), true, log));
 }
 
 Store::Store(store_file::Opened&& opened, bool persistent, Log* log)

@@ -16,9 +16,12 @@
 // - missing directories on the way to the file are created;
 // - a file that is not a store of this game (not SQLite, other tables, another format version) or a
 //   damaged one (cut short, its size not what its header says, failing the integrity check) is
-//   logged as an error, renamed to "<name>.corrupt-<N>" with the first N not yet used (never
-//   deleted, never overwritten) together with its journal files, and a new store is made in its
-//   place; from a damaged store every value SQLite can still read is carried over;
+//   logged as an error and kept as "<name>.corrupt-<N>" with the first N not yet used (never
+//   deleted, never overwritten) together with its journal files; a new store, holding every value
+//   SQLite can still read from a damaged one, is built and synced beside it and put in its place in
+//   one rename, so a crash or a full disk during the recovery loses nothing;
+// - an empty store beside a set-aside file that still holds values (a recovery cut short by an
+//   older version of the game) takes those values;
 // - a row that is not a value of this store (an unknown kind, a wrong type, a key that is not text)
 //   is moved into "<name>.corrupt-<N>" of its own and logged; every other value is kept;
 // - a file that cannot be created or opened (read-only, in use by another run) is logged as an
