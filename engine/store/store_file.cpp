@@ -200,7 +200,8 @@ Opened CheckAndLoad(DbPtr db, const std::string& path) {
 
 }  // namespace
 
-Opened Open(const std::string& path) {
+Opened Open(const std::string& given) {
+    const std::string path = given == kMemoryPath ? given : PlainFileName(given);
     if (path != kMemoryPath && !LooksLikeSqlite(path)) return NotAStore("file is not a database");
     if (path != kMemoryPath) {
         if (std::string problem = SizeProblem(path); !problem.empty()) {
@@ -225,6 +226,10 @@ Opened Open(const std::string& path) {
     const int lock = sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (lock != SQLITE_OK) return Fail(lock, db.get());
     return CheckAndLoad(std::move(db), path);
+}
+
+std::string PlainFileName(const std::string& path) {
+    return path.rfind("file:", 0) == 0 ? "./" + path : path;
 }
 
 std::string FreeAsideName(const std::string& path, std::string& why) {
@@ -263,7 +268,8 @@ void RemoveWithJournals(const std::string& path) {
 std::string Build(const std::string& path, const Store::Entries& entries) {
     RemoveWithJournals(path);  // what a run killed while building left
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(PlainFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     DbPtr db(raw);
     // A rollback journal, gone after the commit: the finished file stands on its own.
     if (rc == SQLITE_OK)

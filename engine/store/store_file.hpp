@@ -62,6 +62,10 @@ std::string FreeAsideName(const std::string& path, std::string& why);
 bool Replace(const std::string& path, const Store::Entries& entries, bool keepOld, std::string& aside,
              std::string& why);
 
+// `path` as SQLite must be given it to take it as a plain file name: a name that starts with
+// "file:" would otherwise be read as a URI.
+std::string PlainFileName(const std::string& path);
+
 // For a store found empty: the values of the newest "<path>.corrupt-<N>" that still holds any,
 // which a recovery cut short never carried over; `from` names that file.
 Store::Entries ValuesSetAside(const std::string& path, std::string& from);

@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "tests/engine/store_test_fixture.hpp"
 
@@ -143,3 +144,20 @@ TEST_F(StoreFileTest, MissingDirectoriesAreCreated) {
 }
 
 }  // namespace
+
+// SQLite reads a name that starts with "file:" as a URI; the store takes every name as a file's.
+TEST_F(StoreFileTest, ANameThatLooksLikeAUriIsAPlainFileName) {
+    for (const std::string folder : {"file:saves?mode=memory&x=", "file:saves"}) {
+        SCOPED_TRACE(folder);
+        const int failures = RunInChild([&] {
+            if (chdir(dir_.c_str()) != 0) std::_Exit(10);
+            Log log;
+            auto store = Store::Open(folder + "/touchline.db", log);
+            const bool saved = store->persistent() && store->SetInt("golden", 42);
+            std::_Exit(saved ? 0 : 1);
+        });
+        EXPECT_EQ(failures, 0);
+        auto store = Store::Open((dir_ / folder / "touchline.db").string(), log_);
+        EXPECT_EQ(store->GetInt("golden"), 42) << "the value is in the folder of that name";
+    }
+}
