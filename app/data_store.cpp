@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/common/store_keys.hpp"
+#include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline::app {
@@ -16,6 +18,20 @@ std::unique_ptr<engine::Store> OpenDataStore(const std::filesystem::path& dataDi
     return store;
 }
 
-void LoadSavedGold(const engine::Store& store) { InGameState_Script::golden = store.GetInt("golden"); }
+void LoadSavedGold(const engine::Store& store) {
+    InGameState_Script::golden = store.Get(store_keys::kGolden);
+}
+
+void LoadMatchSettings(engine::Store& store, bool lengthGiven, bool difficultyGiven) {
+    const auto setting = [&store](bool given, const engine::StoreKey<float>& key, float& value) {
+        if (given) {
+            store.Set(key, value);
+        } else {
+            value = store.Get(key);
+        }
+    };
+    setting(lengthGiven, store_keys::kTimerate, Menu::timerate);
+    setting(difficultyGiven, store_keys::kDiff, Menu::diff);
+}
 
 }  // namespace touchline::app

@@ -19,4 +19,9 @@ std::unique_ptr<engine::Store> OpenDataStore(const std::filesystem::path& dataDi
 // otherwise its first goal would save 10 over the player's whole total.
 void LoadSavedGold(const engine::Store& store);
 
+// The match length and the difficulty of a match: the saved ones, brought into their ranges,
+// unless given on the command line (`Menu::timerate` and `Menu::diff` then hold them), in which
+// case they are saved, so that the menu's sliders show them too.
+void LoadMatchSettings(engine::Store& store, bool lengthGiven, bool difficultyGiven);
+
 }  // namespace touchline::app

@@ -24,6 +24,7 @@
 #include "engine/store/save_notice.hpp"
 #include "engine/store/store.hpp"
 #include "game/common/scenes.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/presentation/sound_settings.hpp"
@@ -33,8 +34,6 @@ namespace touchline::app {
 namespace {
 constexpr const char* kLogFile = "touchline.log";
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
-// The player's drawing cap, 30 or 60 pictures a second (absent: 60).
-constexpr const char* kFpsCapKey = "fps_cap";
 }  // namespace
 
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
@@ -52,29 +51,20 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     store = OpenDataStore(dataDir, world.log(), "touchline");
     world.SetStore(store.get());
     world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
-    // Teams and formation from the command line; the two settings open on their saved values
-    // unless given here, and a given one is saved so that the menu's sliders show it too.
+    // Teams and formation from the command line.
     cmd.match.ApplyToMenu();
-    const auto setting = [&store](bool given, const char* key, float& value) {
-        if (given) {
-            store->SetFloat(key, value);
-        } else {
-            value = store->GetFloat(key);
-        }
-    };
-    setting(cmd.matchLengthGiven, "timerate", Menu::timerate);
-    setting(cmd.difficultyGiven, "diff", Menu::diff);
+    LoadMatchSettings(*store, cmd.matchLengthGiven, cmd.difficultyGiven);
     // The menu loads the saved gold when it starts; a quick match skips it.
     if (cmd.quick) LoadSavedGold(*store);
-    if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
-    if (cmd.volume) store->SetFloat(SoundSettings::kVolumeKey, *cmd.volume);
+    if (cmd.fpsCap) store->Set(store_keys::kFpsCap, *cmd.fpsCap);
+    if (cmd.volume) store->Set(store_keys::kVolume, *cmd.volume);
     // Volume and mute hold in every scene.
     engine::GameObject& sound = world.CreateObject("Sound Settings");
     sound.AddComponent<SoundSettings>();
     world.DontDestroyOnLoad(sound);
 
     engine::WindowOptions options;
-    options.drawCap = store->GetInt(kFpsCapKey) == 30 ? 30 : 0;
+    options.drawCap = store->Get(store_keys::kFpsCap) == 30 ? 30 : 0;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
     options.renderScale = cmd.renderScale;

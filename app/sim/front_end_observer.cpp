@@ -10,6 +10,7 @@
 #include "engine/host/host_bridge.hpp"
 #include "engine/store/store.hpp"
 #include "game/common/scenes.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/common/tags.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/host/called.hpp"
@@ -27,13 +28,18 @@ using menu_layout::kSlots;
 
 // The values the game keeps in the store, and whether each is a float.
 struct StoredKey {
-    const char* key;
+    std::string_view key;
     bool isFloat;
 };
-constexpr StoredKey kStoredKeys[] = {
-    {"golden", false},       {"timerate", true},     {"diff", true},
-    {"baxi", false},         {"faguo", false},       {"Argentina_lock", false},
-    {"England_lock", false}, {"Mexico_lock", false}, {"Spain_lock", false}};
+constexpr StoredKey kStoredKeys[] = {{store_keys::kGolden.name, false},
+                                     {store_keys::kTimerate.name, true},
+                                     {store_keys::kDiff.name, true},
+                                     {"baxi", false},
+                                     {"faguo", false},
+                                     {"Argentina_lock", false},
+                                     {"England_lock", false},
+                                     {"Mexico_lock", false},
+                                     {"Spain_lock", false}};
 
 nlohmann::json StoredValue(const engine::Store& store, const StoredKey& k) {
     if (!store.HasKey(k.key)) return nullptr;
@@ -87,7 +93,7 @@ FrontEndObserver::FrontEndObserver(engine::World& world, Sink sink)
     for (const StoredKey& k : kStoredKeys) {
         stored_.push_back(StoredValue(world_.store(), k));
         refused_.emplace_back();
-        values[k.key] = stored_.back();
+        values[std::string(k.key)] = stored_.back();
     }
     Emit("store", {{"persistent", world_.store().persistent()}, {"values", values}});
 }
@@ -262,13 +268,13 @@ void FrontEndObserver::ObserveStore() {
         // stored when a later commit takes it out.
         if (store.Pending(kStoredKeys[i].key)) {
             if (value == refused_[i]) continue;
-            Emit("store_refused", {{"key", kStoredKeys[i].key}, {"value", value}});
+            Emit("store_refused", {{"key", std::string(kStoredKeys[i].key)}, {"value", value}});
             refused_[i] = std::move(value);
             continue;
         }
         refused_[i] = nlohmann::json();
         if (value == stored_[i]) continue;
-        Emit("stored", {{"key", kStoredKeys[i].key}, {"value", value}});
+        Emit("stored", {{"key", std::string(kStoredKeys[i].key)}, {"value", value}});
         stored_[i] = std::move(value);
     }
 }

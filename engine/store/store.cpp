@@ -153,7 +153,7 @@ float Store::GetFloat(std::string_view key, float fallback) const {
     // No setting of the game means anything as NaN or infinity; it would spread into positions
     // and timers. Said once per key.
     if (!std::isfinite(*v)) {
-        if (nonFiniteReported_.insert(it->first).second) {
+        if (reported_.insert(it->first).second) {
             ReportError(log_, "store: \"" + it->first + "\" holds " + std::to_string(*v) + ", read as " +
                                   std::to_string(fallback) + " instead");
         }
@@ -161,6 +161,25 @@ float Store::GetFloat(std::string_view key, float fallback) const {
     }
     return *v;
 }
+
+template <class T>
+T Store::InRange(const StoreKey<T>& key, T value) const {
+    if (value >= key.lo && value <= key.hi) return value;
+    const T in = value < key.lo ? key.lo : key.hi;
+    if (reported_.emplace(key.name).second) {
+        const auto text = [](T v) {
+            char s[32];
+            std::snprintf(s, sizeof s, "%.9g", static_cast<double>(v));
+            return std::string(s);
+        };
+        ReportError(log_, "store: \"" + std::string(key.name) + "\" holds " + text(value) + ", outside " +
+                              text(key.lo) + " to " + text(key.hi) + "; read as " + text(in));
+    }
+    return in;
+}
+
+int Store::Get(const StoreKey<int>& key) const { return InRange(key, GetInt(key.name, key.fallback)); }
+float Store::Get(const StoreKey<float>& key) const { return InRange(key, GetFloat(key.name, key.fallback)); }
 
 bool Store::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 

@@ -37,6 +37,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/store/store_key.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -63,12 +65,18 @@ public:
     // A stored NaN or infinity reads as `fallback`, with one log line per key.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     bool HasKey(std::string_view key) const;
+    // The key's value brought into its range, with one log line per key when it was not in it;
+    // an absent key, or a NaN or an infinity, reads the key's fallback.
+    int Get(const StoreKey<int>& key) const;
+    float Get(const StoreKey<float>& key) const;
 
     // True when the value reached the disk (inside a batch, where nothing is written until the
     // batch ends: true; EndBatch tells). False for a store in memory and for a write the disk
     // refused. A refused value stays pending and goes out with the next commit that works.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
+    bool Set(const StoreKey<int>& key, int value) { return SetInt(key.name, value); }
+    bool Set(const StoreKey<float>& key, float value) { return SetFloat(key.name, value); }
     // Several integers in one transaction: after a crash either all of them are on disk or none
     // is. Keys that already hold their value are left out; when none changes there is no I/O.
     bool SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
@@ -128,7 +136,10 @@ private:
     int batchDepth_ = 0;
     bool changed_ = false;                        // a write since the last commit
     std::set<std::string, std::less<>> pending_;  // keys whose state in memory is not on disk
-    mutable std::set<std::string, std::less<>> nonFiniteReported_;
+    template <class T>
+    T InRange(const StoreKey<T>& key, T value) const;
+
+    mutable std::set<std::string, std::less<>> reported_;  // keys whose odd value was logged
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
@@ -73,8 +74,8 @@ void Menu::Start() {
     pressonce = 0;
 
     engine::Store& store = w.store();
-    if (timess) timess->SetValue(store.GetFloat("timerate"));
-    if (diff_slide) diff_slide->SetValue(store.GetFloat("diff"));
+    if (timess) timess->SetValue(store.Get(store_keys::kTimerate));
+    if (diff_slide) diff_slide->SetValue(store.Get(store_keys::kDiff));
 
     Argentina_lock = store.GetInt("Argentina_lock");
     baxi = store.GetInt("baxi");
@@ -83,18 +84,18 @@ void Menu::Start() {
     Mexico_lock = store.GetInt("Mexico_lock");
     Spain_lock = store.GetInt("Spain_lock");
 
-    InGameState_Script::golden = store.GetInt("golden");
+    InGameState_Script::golden = store.Get(store_keys::kGolden);
 }
 
 void Menu::StoreSettings() {
     engine::Store& store = world().store();
     if (timess) {
         timerate = timess->value();
-        store.SetFloat("timerate", timerate);
+        store.Set(store_keys::kTimerate, timerate);
     }
     if (diff_slide) {
         diff = diff_slide->value();
-        store.SetFloat("diff", diff);
+        store.Set(store_keys::kDiff, diff);
     }
 }
 

@@ -101,6 +101,37 @@ TEST_F(StoreTest, ANonFiniteFloatReadsAsItsFallbackWithALogLine) {
     }
 }
 
+// A value the game never writes, such as one edited in by hand, is brought into its key's range.
+TEST_F(StoreTest, AValueOutsideItsKeysRangeIsReadAtTheNearestEndWithOneLogLine) {
+    constexpr StoreKey<float> kRate{"rate", 0.0f, 0.0f, 1.0f};
+    constexpr StoreKey<int> kCap{"cap", 60, 30, 60};
+    struct Case {
+        StoredValue stored;
+        Store::Value read;
+        bool logged;
+    };
+    const Case cases[] = {
+        {{"rate", 1e30f}, 1.0f, true}, {{"rate", -1e30f}, 0.0f, true}, {{"rate", 0.5f}, 0.5f, false},
+        {{"rate", kNaN}, 0.0f, true},  {{"cap", 1000}, 60, true},      {{"cap", INT_MIN}, 30, true},
+        {{"cap", 30}, 30, false},      {{"rate", 7}, 0.0f, false},     {{"cap", 2.5f}, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.key + (c.logged ? " out of range" : " in range"));
+        EmptyDir();
+        auto store = Open();
+        Put(*store, c.stored);
+        const std::size_t errors = log_.errorCount();
+        for (int read = 0; read < 2; ++read) {
+            if (const int* i = std::get_if<int>(&c.read)) {
+                EXPECT_EQ(store->Get(kCap), *i);
+            } else {
+                EXPECT_EQ(store->Get(kRate), std::get<float>(c.read));
+            }
+        }
+        EXPECT_EQ(log_.errorCount(), errors + (c.logged ? 1 : 0)) << "one line, however often it is read";
+    }
+}
+
 TEST_F(StoreTest, AbsentKeysReadZeroOrTheFallback) {
     {
         auto store = Open();
