@@ -26,6 +26,7 @@
 #include "game/common/scenes.hpp"
 #include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/host/host_names.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/presentation/sound_settings.hpp"
 
@@ -71,7 +72,7 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     if (auto* host = dynamic_cast<engine::DesktopHost*>(&world.host())) host->reward().gold = cmd.rewardGold;
-    engine::DesktopRewardPanel::Install(world);
+    engine::DesktopRewardPanel::Install(world, host_names::kReceiver, host_names::kReward);
     world.scenes().LoadScene(cmd.quick ? kMatchScene : kFrontEndScene);
     // The scene is in place before the window opens, so that its first frame, not its second,
     // is the one that uploads the meshes and textures and builds the shaders.

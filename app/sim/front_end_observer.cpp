@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "content/host_receiver.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/host/desktop_reward_panel.hpp"
 #include "engine/host/host_bridge.hpp"
@@ -14,6 +13,7 @@
 #include "game/common/tags.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/host/called.hpp"
+#include "game/host/host_names.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/gold.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -63,7 +63,7 @@ public:
     explicit RewardListener(std::shared_ptr<std::vector<std::string>> heard)
         : Component(NoFrameCallbacks{}), heard_(std::move(heard)) {}
     bool OnMessage(std::string_view method, std::string_view argument) override {
-        if (method == "addgolds") heard_->emplace_back(argument);
+        if (method == host_names::kReward) heard_->emplace_back(argument);
         return false;
     }
 
@@ -129,7 +129,7 @@ void FrontEndObserver::Observe() {
 void FrontEndObserver::ListenForRewards() {
     if (listening_) return;
     // The receiver comes with the front end and is kept across every load after.
-    engine::GameObject* receiver = world_.Find(content::kHostReceiverName);
+    engine::GameObject* receiver = world_.Find(host_names::kReceiver);
     if (receiver == nullptr) return;
     receiver->AddComponent<RewardListener>(rewardsHeard_);
     listening_ = true;

@@ -48,13 +48,14 @@ private:
 };
 
 // How the desktop stands in for a rewarded advert: the call that asks for one, how long the
-// stand-in panel counts down, and the reward it then sends the way a phone's host would.
+// stand-in panel counts down, and the reward it then sends the way a phone's host would, to the
+// object and method the app names.
 struct DesktopReward {
     static constexpr int kDefaultGold = 100;
     static constexpr int kMaxGold = 1000000;
     std::string method = "callAD2";
-    std::string receiver = "Communicator";
-    std::string message = "addgolds";
+    std::string receiver;
+    std::string message;
     int gold = kDefaultGold;
     float seconds = 3.0f;
 };

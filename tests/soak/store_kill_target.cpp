@@ -19,6 +19,7 @@
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/store/store.hpp"
+#include "game/host/host_names.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/gold.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -72,7 +73,8 @@ int Run(const std::string& dir, std::uint32_t seed) {
         while (touchline::Goal_Script::statefalg < 150) {
             if (chance(random) < 0.02) {
                 for (int n = burst(random); n > 0; --n) {
-                    world.host().Post("Communicator", "addgolds", std::to_string(amount(random)));
+                    world.host().Post(touchline::host_names::kReceiver, touchline::host_names::kReward,
+                                      std::to_string(amount(random)));
                 }
             }
             const long long before = Earned(*store);
