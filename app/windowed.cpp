@@ -89,7 +89,9 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
 }
 
 int RunShot(const ShotCommand& cmd, const char* argv0) {
-    if (const std::string problem = OutputPathProblem(cmd.out); !problem.empty()) {
+    std::string problem = StoreOutputProblem(cmd.out, cmd.dataDir);
+    if (problem.empty()) problem = OutputPathProblem(cmd.out);
+    if (!problem.empty()) {
         std::fprintf(stderr, "touchline shot: %s\n", problem.c_str());
         return 1;
     }

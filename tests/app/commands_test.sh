@@ -35,6 +35,17 @@ expect "shot to a full device" 1 "No space left on device" "${shot[@]}" --frames
 expect "shot without its art" 1 'missing asset "' env TOUCHLINE_ASSETS="$tmp/empty" "${shot[@]}" --frames 2 --out "$tmp/a.png"
 expect "sim events to a full device" 1 "No space left on device" "$bin" sim --frames 5000 --events /dev/full
 expect "sim events to a folder" 1 "Is a directory" "$bin" sim --frames 5 --events "$tmp"
+# An output pointed at the store is refused before anything is opened, and the store is untouched.
+mkdir "$tmp/data"
+"$bin" sim --frames 5 --data-dir "$tmp/data" >/dev/null 2>&1
+cp "$tmp/data/touchline.db" "$tmp/store.before"
+expect "sim events over the store" 1 "the game's store" "$bin" sim --front-end --data-dir "$tmp/data" --events "$tmp/data/touchline.db"
+expect "sim log over the store's journal" 1 "the game's store" "$bin" sim --data-dir "$tmp/data" --log "$tmp/data/./touchline.db-wal"
+expect "shot over the store" 1 "the game's store" "${shot[@]}" --frames 2 --data-dir "$tmp/data" --out "$tmp/data/touchline.db"
+if ! cmp -s "$tmp/data/touchline.db" "$tmp/store.before"; then
+    echo "FAIL the store was changed by a refused output"
+    failed=1
+fi
 expect "sim with a difficulty of nan" 2 "--difficulty" "$bin" sim --difficulty nan
 expect "play with an empty data folder" 2 "--data-dir" "$bin" play --data-dir ""
 expect "sim with an empty data folder" 2 "--data-dir" "$bin" sim --data-dir ""

@@ -130,6 +130,46 @@ TEST(OutputPath, AProblemIsFoundBeforeTheWorkAndNamed) {
     fs::remove_all(root);
 }
 
+// An output file that is the store, or one of the files that go with it, would destroy the
+// player's gold, however its name is spelt.
+TEST(OutputPath, TheStoreAndItsFilesAreRefusedHoweverTheyAreNamed) {
+    std::string dir = (fs::temp_directory_path() / "touchline-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const fs::path data = dir;
+    fs::create_directory(data / "sub");
+    std::ofstream(data / "touchline.db") << "the store";
+    fs::create_symlink(data / "touchline.db", data / "link.json");
+    fs::create_directory_symlink(data, data / "sub" / "again");
+    fs::create_hard_link(data / "touchline.db", data / "sub" / "hard.json");
+    struct Case {
+        fs::path out;
+        bool refused;
+    };
+    const Case cases[] = {
+        {data / "touchline.db", true},
+        {data / "sub" / ".." / "touchline.db", true},
+        {data / "." / "touchline.db-wal", true},
+        {data / "touchline.db-shm", true},
+        {data / "touchline.db-journal", true},
+        {data / "touchline.db.corrupt-3", true},
+        {data / "touchline.db.corrupt-12-wal", true},
+        {data / "link.json", true},
+        {data / "sub" / "again" / "touchline.db", true},
+        {data / "sub" / "hard.json", true},
+        {data / "events.json", false},
+        {data / "touchline.dbx", false},
+        {data / "touchline.db.corrupt-", false},
+        {data / "sub" / "touchline.db", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.string());
+        const std::string problem = app::StoreOutputProblem(c.out.string(), data.string());
+        EXPECT_EQ(!problem.empty(), c.refused) << problem;
+    }
+    EXPECT_EQ(app::StoreOutputProblem("events.json", data.string()), "");
+    fs::remove_all(data);
+}
+
 TEST(CommandLine, PlayTakesARenderScaleFromAQuarterToOne) {
     struct PlayCase {
         std::vector<const char*> args;
