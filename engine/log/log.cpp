@@ -1,5 +1,7 @@
 #include "engine/log/log.hpp"
 
+#include "engine/log/printable.hpp"
+
 namespace engine {
 
 bool Log::Open(const std::string& path, bool echoToStderr) {
@@ -22,7 +24,10 @@ Log::~Log() {
 void Log::Info(std::string_view text) { Write(Level::Plain, text); }
 void Log::Error(std::string_view text) { Write(Level::Error, text); }
 
-void Log::Write(Level level, std::string_view text) {
+void Log::Write(Level level, std::string_view raw) {
+    // Paths and texts from the host or Java may hold anything; a line of the log stays one line.
+    const std::string line = OneLine(raw);
+    const std::string_view text = line;
     const char* prefix = level == Level::Error ? "error: " : "";
     if (level == Level::Error) ++errors_;
     if (file_ != nullptr) {
