@@ -12,6 +12,8 @@ namespace touchline::app {
 std::unique_ptr<engine::Store> OpenDataStore(const std::filesystem::path& dataDir, engine::Log& log,
                                              const char* who) {
     std::unique_ptr<engine::Store> store = engine::Store::Open((dataDir / kStoreFile).string(), log);
+    // Said here too, as a run without a log file would otherwise set a damaged store aside unseen.
+    for (const std::string& line : store->openReport()) std::fprintf(stderr, "%s: %s\n", who, line.c_str());
     if (const std::string reason = store->notSavingReason(); !reason.empty()) {
         std::fprintf(stderr, "%s: %s\n", who, reason.c_str());
     }

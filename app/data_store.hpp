@@ -10,8 +10,9 @@ namespace touchline::app {
 
 inline constexpr const char* kStoreFile = "touchline.db";
 
-// The store in `dataDir` (made if missing). When it cannot be saved there, says so on stderr,
-// after `who`, and the run goes on with the values it could read.
+// The store in `dataDir` (made if missing). What opening it did about a damaged or unusable file,
+// and whether it cannot be saved there, is said on stderr after `who`; the run goes on with the
+// values it could read.
 std::unique_ptr<engine::Store> OpenDataStore(const std::filesystem::path& dataDir, engine::Log& log,
                                              const char* who);
 

@@ -47,7 +47,12 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
 std::unique_ptr<Store> Store::Open(const std::string& path, Log& log) { return OpenWith(path, &log); }
 std::unique_ptr<Store> Store::Open(const std::string& path) { return OpenWith(path, nullptr); }
 
-std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
+std::unique_ptr<Store> Store::OpenReporting(const std::string& path, Log* log,
+                                            std::vector<std::string>& said) {
+    const auto report = [log, &said](const std::string& text) {
+        ReportError(log, text);
+        said.push_back(text);
+    };
     auto inMemory = [log](Entries entries, std::string problem) {
         store_file::Opened o = store_file::Open(store_file::kMemoryPath);
         if (o.verdict != store_file::Verdict::Ok)
@@ -64,7 +69,7 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (ec) {
-        ReportError(log, "store " + path + ": cannot create its directory: " + ec.message() + unsaved);
+        report("store " + path + ": cannot create its directory: " + ec.message() + unsaved);
         return inMemory({}, "cannot create the folder for saved data: " + ec.message());
     }
     store_file::Opened o = store_file::Open(path);
@@ -81,12 +86,11 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
         }
         std::string aside, why;
         if (!store_file::Replace(path, salvaged, true, aside, why)) {
-            ReportError(log, "store " + path + " is not readable (" + o.why +
-                                 ") and cannot be replaced: " + why + unsaved);
+            report("store " + path + " is not readable (" + o.why + ") and cannot be replaced: " + why +
+                   unsaved);
             return inMemory(std::move(salvaged), "the saved data is damaged and cannot be replaced: " + why);
         }
-        ReportError(
-            log, "store " + path + " is not readable (" + o.why + "); kept it as " + aside + " and " + kept);
+        report("store " + path + " is not readable (" + o.why + "); kept it as " + aside + " and " + kept);
         o = store_file::Open(path);
     } else if (o.verdict == store_file::Verdict::Ok && o.entries.empty()) {
         // An empty store beside a set-aside file that still holds values: a recovery that was cut
@@ -97,12 +101,11 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
             o = store_file::Opened{};  // closed before it is replaced
             std::string aside, why;
             if (store_file::Replace(path, recovered, false, aside, why)) {
-                ReportError(log, "store " + path + " was empty; took its " +
-                                     std::to_string(recovered.size()) + " values from " + from +
-                                     ", whose recovery had not finished");
+                report("store " + path + " was empty; took its " + std::to_string(recovered.size()) +
+                       " values from " + from + ", whose recovery had not finished");
             } else {
-                ReportError(log, "store " + path + " is empty and the values in " + from +
-                                     " cannot be put back: " + why + unsaved);
+                report("store " + path + " is empty and the values in " + from +
+                       " cannot be put back: " + why + unsaved);
                 return inMemory(std::move(recovered), "the saved data cannot be put back: " + why);
             }
             o = store_file::Open(path);
@@ -117,11 +120,18 @@ std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
             readable.entries.empty()
                 ? ""
                 : "; read its " + std::to_string(readable.entries.size()) + " values from a copy";
-        ReportError(log, "store " + path + ": cannot open: " + o.why + readNote + unsaved);
+        report("store " + path + ": cannot open: " + o.why + readNote + unsaved);
         return inMemory(salvaged.empty() ? readable.entries : std::move(salvaged), o.why);
     }
-    if (!o.note.empty()) ReportError(log, "store " + path + ": " + o.note);
+    if (!o.note.empty()) report("store " + path + ": " + o.note);
     return std::unique_ptr<Store>(new Store(std::move(o), true, log));
+}
+
+std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
+    std::vector<std::string> said;
+    std::unique_ptr<Store> store = OpenReporting(path, log, said);
+    store->openReport_ = std::move(said);
+    return store;
 }
 
 Store::Store(store_file::Opened&& opened, bool persistent, Log* log)

@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/store/store_key.hpp"
 
@@ -94,6 +95,9 @@ public:
     // Empty while what the game sets is being saved, or was never meant to be (":memory:");
     // otherwise one line for the player saying that progress is not kept, and why.
     std::string notSavingReason() const;
+    // What opening the store did about a file it could not simply use (set aside, recovered, read
+    // from a copy), one line each, as it was logged: for a command with no log to show.
+    const std::vector<std::string>& openReport() const { return openReport_; }
     // Rows this store has written since it opened, as SQLite counts them (sqlite3_total_changes:
     // inserts, updates, deletions). A Set that leaves it unchanged ran no statement and did no I/O.
     std::int64_t writes() const;
@@ -111,6 +115,9 @@ public:
 private:
     Store(store_file::Opened&& opened, bool persistent, Log* log);
     static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
+    // Opens, and adds each line it reports to `said`.
+    static std::unique_ptr<Store> OpenReporting(const std::string& path, Log* log,
+                                                std::vector<std::string>& said);
     // Whether the key already holds the value on disk, so that writing it would change nothing.
     bool Holds(std::string_view key, const Value& value) const;
     bool Write(std::string_view key, const Value& value);
@@ -132,6 +139,7 @@ private:
     bool failing_ = false;
     std::string writeError_;   // the last write error, while failing
     std::string openProblem_;  // why a store meant to be saved lives in memory
+    std::vector<std::string> openReport_;
     std::int64_t commits_ = 0;
     int batchDepth_ = 0;
     bool changed_ = false;                        // a write since the last commit

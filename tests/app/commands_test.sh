@@ -46,6 +46,13 @@ if ! cmp -s "$tmp/data/touchline.db" "$tmp/store.before"; then
     echo "FAIL the store was changed by a refused output"
     failed=1
 fi
+# A damaged store set aside is said on stderr, with no --log to say it in.
+for cmd in sim shot; do
+    mkdir "$tmp/damaged-$cmd"
+    head -c 3000 /bin/sh >"$tmp/damaged-$cmd/touchline.db"
+    if [ "$cmd" = sim ]; then run=("$bin" sim --frames 5); else run=("${shot[@]}" --frames 2 --out "$tmp/d.png"); fi
+    expect "$cmd sets a damaged store aside aloud" 0 "kept it as" "${run[@]}" --data-dir "$tmp/damaged-$cmd"
+done
 expect "sim with a difficulty of nan" 2 "--difficulty" "$bin" sim --difficulty nan
 expect "play with an empty data folder" 2 "--data-dir" "$bin" play --data-dir ""
 expect "sim with an empty data folder" 2 "--data-dir" "$bin" sim --data-dir ""
