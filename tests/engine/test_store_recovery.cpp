@@ -262,3 +262,13 @@ TEST_F(InterruptedRecoveryTest, ANewStoreThatCannotBeWrittenLeavesTheDamagedFile
     auto store = Open();
     ExpectRecovered(*store);
 }
+
+// A journal's name taken by a folder: SQLite cannot open the store, but its values still count.
+TEST_F(StoreRecoveryTest, AStoreWhoseJournalNameIsAFolderIsStillRead) {
+    MakeStore();
+    fs::create_directory(path_.string() + "-wal");
+    auto store = Open();
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->GetInt("golden"), 1234);
+    EXPECT_EQ(ExpectNoValueChanged(*store), kKeys);
+}
