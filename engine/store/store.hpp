@@ -24,6 +24,8 @@
 //   older version of the game) takes those values;
 // - a row that is not a value of this store (an unknown kind, a wrong type, a key that is not text)
 //   is moved into "<name>.corrupt-<N>" of its own and logged; every other value is kept;
+// - a store file that is a symbolic link is never followed for writing: it is treated as a file
+//   that cannot be opened (below), so nothing is written where it points;
 // - a file that cannot be created or opened (read-only, in use by another run) is logged as an
 //   error, its values are read from a copy, and the store lives in memory: nothing is saved in
 //   that run (persistent() is false, notSavingReason() says why).

@@ -202,6 +202,13 @@ Opened CheckAndLoad(DbPtr db, const std::string& path) {
 
 Opened Open(const std::string& given) {
     const std::string path = given == kMemoryPath ? given : PlainFileName(given);
+    // A link could put the player's data anywhere outside the data folder.
+    std::error_code ec;
+    if (path != kMemoryPath && fs::is_symlink(path, ec)) {
+        Opened o;
+        o.why = "the store file is a symbolic link, which the game does not follow";
+        return o;
+    }
     if (path != kMemoryPath && !LooksLikeSqlite(path)) return NotAStore("file is not a database");
     if (path != kMemoryPath) {
         if (std::string problem = SizeProblem(path); !problem.empty()) {
@@ -211,7 +218,8 @@ Opened Open(const std::string& given) {
         }
     }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     DbPtr db(raw);  // a failed open still hands back a handle to close
     if (rc != SQLITE_OK) return Fail(rc, db.get());
     // SQLite quietly opens a file it may not write to read-only.
