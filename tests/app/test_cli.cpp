@@ -170,6 +170,31 @@ TEST(OutputPath, TheStoreAndItsFilesAreRefusedHoweverTheyAreNamed) {
     fs::remove_all(data);
 }
 
+// An option where a value should be is not taken for a file name, and an option given twice is
+// refused rather than one of the two silently counting.
+TEST(CommandLine, AMissingValueAndARepeatedOptionAreRefused) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {{"sim", "--events", "--seed", "3"}, "--events needs a value, not the option --seed"},
+        {{"sim", "--log", "--front-end"}, "--log needs a value"},
+        {{"shot", "--out", "--frames", "2"}, "--out needs a value"},
+        {{"sim", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"sim", "--data-dir", "a", "--data-dir", "b"}, "--data-dir is given twice"},
+        {{"play", "--quick", "--quick"}, "--quick is given twice"},
+        {{"shot", "--size", "64x64", "--size", "32x32"}, "--size is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorHas);
+        const app::ParseResult r = Parse(c.args);
+        EXPECT_FALSE(r.command);
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+    }
+    EXPECT_TRUE(Parse({"sim", "--seed", "1", "--events", "e.json", "--frames", "5"}).command);
+}
+
 TEST(CommandLine, PlayTakesARenderScaleFromAQuarterToOne) {
     struct PlayCase {
         std::vector<const char*> args;
