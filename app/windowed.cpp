@@ -1,5 +1,6 @@
 #include "app/windowed.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,10 @@ namespace touchline::app {
 
 namespace {
 constexpr const char* kLogFile = "touchline.log";
+
+// A closed terminal (SIGHUP) ends play as Ctrl+C and SIGTERM do, through the window's own quit,
+// so that the log is written out; the store needs nothing, every write is durable already.
+void QuitOnHangUp(int) { std::raise(SIGTERM); }
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
 }  // namespace
 
@@ -81,7 +86,9 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     const auto idle = [&world] {
         return world.scenes().activeScene() != kMatchScene || Goal_Script::statefalg != 0;
     };
+    std::signal(SIGHUP, QuitOnHangUp);
     const int status = engine::RunWindowed(world, options, idle);
+    world.log().Info("play: ended, status " + std::to_string(status));
     world.log().Flush();
     if (status != 0)
         std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());

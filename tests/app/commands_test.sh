@@ -87,4 +87,27 @@ for sig in TERM INT; do
         fi
     fi
 done
+
+# SIGHUP (the terminal closed) ends play like a quit, with its log written out.
+mkdir "$tmp/hup"
+env ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$bin" play --quick --data-dir "$tmp/hup" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 1 600); do
+    mask=$(awk '/^SigCgt/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1)) && break
+    sleep 0.1
+done
+sleep 1
+kill -HUP "$pid"
+for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    echo "FAIL play ignores SIGHUP"
+    failed=1
+elif grep -q "play: ended" "$tmp/hup/touchline.log"; then
+    echo "ok   play flushes its log on SIGHUP"
+else
+    echo "FAIL play lost its log on SIGHUP: $(wc -c <"$tmp/hup/touchline.log") bytes"
+    failed=1
+fi
 exit $failed
