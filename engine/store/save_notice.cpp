@@ -20,9 +20,9 @@ void SaveNotice::OnGUI() {
     style.fontSize = std::max(12, static_cast<int>(height / 45.0f));
     style.alignment = TextAnchor::UpperCenter;
     const float lineHeight = static_cast<float>(style.fontSize) * 1.5f;
-    // Below the top bar of either scene. A dark copy one pixel down and right keeps the line
-    // readable over grass and menu pictures alike.
-    const float top = height * 0.1f;
+    // Below the top bar of either scene, the menu's gold counter and the match's clock. A dark
+    // copy one pixel down and right keeps the line readable over grass and menu pictures alike.
+    const float top = height * 0.16f;
     style.textColor = {0.0f, 0.0f, 0.0f, 0.8f};
     world().gui().Label({1.0f, top + 1.0f, width, lineHeight}, reason, style);
     style.textColor = {1.0f, 0.85f, 0.2f, 1.0f};
