@@ -227,11 +227,7 @@ TEST_F(StoreTest, AWriteIsSavedWhenTheCallReturns) {
 TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
     // The child caps the size of the files it may write, as a full disk would.
     const int failures = RunInChild([&] {
-        int failed = 0;
-        auto check = [&failed](bool ok, const char* what) {
-            if (!ok) std::fprintf(stderr, "child: %s\n", what);
-            failed += ok ? 0 : 1;
-        };
+        ChildChecks check;
         Log log;
         log.KeepRecent(16);
         auto store = Store::Open(path_.string(), log);
@@ -255,7 +251,7 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         check(store->writes() == before + 2, "every unsaved value goes out with it");
         check(log.Contains("works again"), "the recovery is logged");
         check(store->notSavingReason().empty(), "the complaint ends with the recovery");
-        std::_Exit(failed);
+        std::_Exit(check.failed);
     });
     ASSERT_EQ(failures, 0);
     auto store = Open();
@@ -267,11 +263,7 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
 // write of its own key, and nothing may say "saved" while it is still only in memory.
 TEST_F(StoreTest, AValueTheDiskRefusedGoesOutWithTheNextCommitThatWorks) {
     const int failures = RunInChild([&] {
-        int failed = 0;
-        auto check = [&failed](bool ok, const char* what) {
-            if (!ok) std::fprintf(stderr, "child: %s\n", what);
-            failed += ok ? 0 : 1;
-        };
+        ChildChecks check;
         Log log;
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 350);
@@ -285,7 +277,7 @@ TEST_F(StoreTest, AValueTheDiskRefusedGoesOutWithTheNextCommitThatWorks) {
         check(store->SetFloat("diff", 0.25f), "another key's write works");
         check(!store->Pending("baxi") && !store->Pending("golden"), "and took the purchase with it");
         check(store->notSavingReason().empty(), "the notice clears once nothing is pending");
-        std::_Exit(failed);
+        std::_Exit(check.failed);
     });
     ASSERT_EQ(failures, 0);
     auto store = Open();

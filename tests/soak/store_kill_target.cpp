@@ -66,6 +66,30 @@ void StartMatch(engine::World& world, std::uint32_t seed) {
     touchline::sim::AddAutopilot(world, seed);
 }
 
+// A world that plays matches on `store`, loaded from it as the game would be.
+std::unique_ptr<engine::World> MakeWorld(engine::Store& store, std::uint32_t seed) {
+    auto world = std::make_unique<engine::World>();
+    world->SetStore(&store);
+    world->random().Seed(seed);
+    engine::InstallAssetLoaders(world->resources(), engine::FindAssetRoot(nullptr));
+    content::RegisterScenes(*world);
+    InGameState_Script::golden = store.GetInt("golden");
+    return world;
+}
+
+// A purchase as the menu makes it: the price and the team in one commit. Whether it was saved.
+bool Buy(engine::Store& store) {
+    store.BeginBatch();
+    touchline::gold::Change(store, -kPrice);
+    store.SetInt(kBoughtKey, store.GetInt(kBoughtKey) + 1);
+    return store.EndBatch();
+}
+
+void PostReward(engine::World& world, int amount) {
+    world.host().Post(touchline::host_names::kReceiver, touchline::host_names::kReward,
+                      std::to_string(amount));
+}
+
 int Run(const std::string& dir, std::uint32_t seed) {
     engine::Log log;
     log.Open(dir + "/soak.log", false);
@@ -74,12 +98,8 @@ int Run(const std::string& dir, std::uint32_t seed) {
         std::fprintf(stderr, "store_kill_target: %s\n", store->notSavingReason().c_str());
         return 1;
     }
-    engine::World world;
-    world.SetStore(store.get());
-    world.random().Seed(seed);
-    engine::InstallAssetLoaders(world.resources(), engine::FindAssetRoot(nullptr));
-    content::RegisterScenes(world);
-    InGameState_Script::golden = store->GetInt("golden");
+    std::unique_ptr<engine::World> played = MakeWorld(*store, seed);
+    engine::World& world = *played;
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::uniform_int_distribution<int> amount(1, 50);
@@ -89,18 +109,12 @@ int Run(const std::string& dir, std::uint32_t seed) {
         StartMatch(world, seed + match);
         while (touchline::Goal_Script::statefalg < 150) {
             if (chance(random) < 0.02) {
-                for (int n = burst(random); n > 0; --n) {
-                    world.host().Post(touchline::host_names::kReceiver, touchline::host_names::kReward,
-                                      std::to_string(amount(random)));
-                }
+                for (int n = burst(random); n > 0; --n) PostReward(world, amount(random));
             }
             const long long before = Earned(*store);
             world.Frame(1.0f / 60.0f);
-            if (chance(random) < 0.005 && InGameState_Script::golden >= kPrice) {
-                store->BeginBatch();
-                touchline::gold::Change(*store, -kPrice);
-                store->SetInt(kBoughtKey, store->GetInt(kBoughtKey) + 1);
-                if (store->EndBatch()) std::printf("bought\n");
+            if (chance(random) < 0.005 && InGameState_Script::golden >= kPrice && Buy(*store)) {
+                std::printf("bought\n");
             }
             if (!store->notSavingReason().empty()) continue;  // nothing acknowledged while failing
             if (Earned(*store) != before) {
@@ -208,12 +222,8 @@ int FullDisk(const std::string& dir, std::uint32_t seed, long frames) {
     log.KeepRecent(8);
     std::unique_ptr<engine::Store> store = engine::Store::Open(dir + "/touchline.db", log);
     store->SetInt("golden", std::max(store->GetInt("golden"), 600));
-    engine::World world;
-    world.SetStore(store.get());
-    world.random().Seed(seed);
-    engine::InstallAssetLoaders(world.resources(), engine::FindAssetRoot(nullptr));
-    content::RegisterScenes(world);
-    InGameState_Script::golden = store->GetInt("golden");
+    std::unique_ptr<engine::World> played = MakeWorld(*store, seed);
+    engine::World& world = *played;
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::uniform_int_distribution<int> amount(1, 80);
@@ -230,17 +240,11 @@ int FullDisk(const std::string& dir, std::uint32_t seed, long frames) {
                     std::filesystem::remove(filler);
                 }
             }
-            if (chance(random) < 0.03) {
-                world.host().Post(touchline::host_names::kReceiver, touchline::host_names::kReward,
-                                  std::to_string(amount(random)));
-            }
+            if (chance(random) < 0.03) PostReward(world, amount(random));
             world.Frame(1.0f / 60.0f);
             if (chance(random) < 0.02 && InGameState_Script::golden >= kPrice) {
-                store->BeginBatch();
-                touchline::gold::Change(*store, -kPrice);
-                store->SetInt(kBoughtKey, store->GetInt(kBoughtKey) + 1);
                 ++purchases;
-                if (!store->EndBatch()) ++refused;
+                if (!Buy(*store)) ++refused;
             }
             if (!store->notSavingReason().empty()) ++failingFrames;
         }
@@ -250,6 +254,7 @@ int FullDisk(const std::string& dir, std::uint32_t seed, long frames) {
     const int gold = store->GetInt("golden");
     const int bought = store->GetInt(kBoughtKey);
     const bool saving = store->notSavingReason().empty();
+    played.reset();  // before the store it writes to as its scene goes
     store.reset();
     engine::Log again;
     auto reopened = engine::Store::Open(dir + "/touchline.db", again);
