@@ -258,8 +258,7 @@ std::string Store::WriteRow(const std::string& key) {
     return Run(upsert_);
 }
 
-bool Store::Commit() {
-    changed_ = false;
+std::string Store::WritePending() {
     // All or nothing: the gold a purchase takes and the team it gives reach the disk together,
     // with whatever an earlier refused commit left pending.
     std::string error;
@@ -270,6 +269,18 @@ bool Store::Commit() {
         error = sqlite3_errmsg(db_);
     if (!error.empty() && sqlite3_get_autocommit(db_) == 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return error;
+}
+
+bool Store::Commit() {
+    changed_ = false;
+    std::string error = WritePending();
+    // On a nearly full disk the write-ahead log may have no room to grow although the store
+    // itself has: moved into the store and cut to nothing, its space serves the commit again.
+    if (!error.empty() && persistent_ &&
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
+        error = WritePending();
+    }
     if (error.empty()) {
         pending_.clear();
         ++commits_;

@@ -126,6 +126,8 @@ private:
     // The one place where values reach the disk: every pending key, in one transaction. Outside a
     // batch it runs at once; inside one, when the outermost batch ends. Returns whether it worked.
     bool Commit();
+    // Writes every pending key in one transaction; the error, empty when it worked.
+    std::string WritePending();
     // The statement that puts the key's state in memory (its value, or its absence) on the disk.
     std::string WriteRow(const std::string& key);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk

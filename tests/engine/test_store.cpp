@@ -40,16 +40,15 @@ void ExpectHolds(const Store& store, const StoredValue& v) {
     }
 }
 
-// A child's way to a full disk: no file may grow past the largest in `dir`, and writing past
-// that fails instead of killing the process. Returns the limit it replaced.
-rlimit CapFileSizesAtTheLargestIn(const fs::path& dir) {
-    std::uintmax_t largest = 0;
-    for (const auto& e : fs::directory_iterator(dir)) largest = std::max(largest, e.file_size());
+// A child's way to a full disk: no file may be written past its first page, where every file of
+// a store already ends, and writing past that fails instead of killing the process. Returns the
+// limit it replaced.
+rlimit FillTheDisk() {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     rlimit capped = limit;
-    capped.rlim_cur = largest;
+    capped.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &capped);
     return limit;
 }
@@ -232,7 +231,7 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         log.KeepRecent(16);
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 1);
-        const rlimit limit = CapFileSizesAtTheLargestIn(dir_);
+        const rlimit limit = FillTheDisk();
 
         check(store->notSavingReason().empty(), "no complaint before the disk fills");
         check(!store->SetInt("golden", 2), "a refused write is not reported saved");
@@ -267,7 +266,7 @@ TEST_F(StoreTest, AValueTheDiskRefusedGoesOutWithTheNextCommitThatWorks) {
         Log log;
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 350);
-        const rlimit limit = CapFileSizesAtTheLargestIn(dir_);
+        const rlimit limit = FillTheDisk();
         check(!store->SetInts({{"golden", 150}, {"baxi", 1}}), "the purchase is refused");
         check(store->Pending("golden") && store->Pending("baxi"), "both wait for the disk");
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -284,6 +283,29 @@ TEST_F(StoreTest, AValueTheDiskRefusedGoesOutWithTheNextCommitThatWorks) {
     EXPECT_EQ(store->GetInt("golden"), 150);
     EXPECT_EQ(store->GetInt("baxi"), 1) << "the gold after paying, and the team with it";
     EXPECT_EQ(store->GetFloat("diff"), 0.25f);
+}
+
+// A disk with room for the store but not for its write-ahead log to grow: the log's space is
+// given back to it and the commit tried again, instead of every save failing for the rest of
+// the run.
+TEST_F(StoreTest, ALogThatCannotGrowIsCheckpointedAndTheCommitTriedAgain) {
+    const int failures = RunInChild([&] {
+        ChildChecks check;
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &small);
+        bool allSaved = true;
+        for (int i = 1; i <= 200; ++i)
+            allSaved = store->SetInts({{"golden", i}, {"key " + std::to_string(i % 7), i}}) && allSaved;
+        check(allSaved, "every commit reaches the disk");
+        check(log.errorCount() == 0, "and none is refused on the way");
+        std::_Exit(check.failed);
+    });
+    ASSERT_EQ(failures, 0);
+    EXPECT_EQ(Open()->GetInt("golden"), 200);
 }
 
 // A purchase: the new gold total and the team's key in one transaction.
@@ -313,7 +335,7 @@ TEST_F(StoreTest, SeveralIntsTheDiskRefusedLeaveNeitherOnDisk) {
         Log log;
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 230);
-        CapFileSizesAtTheLargestIn(dir_);
+        FillTheDisk();
         store->SetInts({{"golden", 30}, {"England_lock", 1}});
         failed += store->GetInt("golden") == 30 && store->GetInt("England_lock") == 1 ? 0 : 1;
         failed += log.errorCount() == 1 ? 0 : 1;
