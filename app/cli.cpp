@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -29,19 +30,28 @@ public:
         for (int i = first; i < argc; ++i) items_.emplace_back(argv[i]);
     }
     bool Done() const { return next_ >= items_.size(); }
-    std::string_view Take() { return items_[next_++]; }
+    // The next option; an option given twice sets `error`, since only one of the two could count.
+    std::string_view Take(std::string& error) {
+        const std::string_view option = items_[next_++];
+        if (!seen_.insert(option).second) error = std::string(option) + " is given twice";
+        return option;
+    }
+    // An option's value. The next option is not one: `--events --seed 3` would name a file
+    // "--seed".
     bool Value(std::string_view option, std::string_view& out, std::string& error) {
-        if (Done()) {
+        if (Done() || items_[next_].rfind("--", 0) == 0) {
             error = std::string(option) + " needs a value";
+            if (!Done()) error += ", not the option " + std::string(items_[next_]);
             return false;
         }
-        out = Take();
+        out = items_[next_++];
         return true;
     }
 
 private:
     std::vector<std::string_view> items_;
     std::size_t next_ = 0;
+    std::set<std::string_view> seen_;
 };
 
 // A number as people write it: 0, 0.5, 1, never 0.000000.
@@ -113,7 +123,8 @@ ParseResult ParseSim(Args& args) {
     std::string_view matchOption;  // the first one given
     bool matchesGiven = false;
     while (!args.Done() && error.empty()) {
-        const std::string_view opt = args.Take();
+        const std::string_view opt = args.Take(error);
+        if (!error.empty()) break;
         std::string_view v;
         if (MatchOption(args, opt, o, error)) {
             if (matchOption.empty()) matchOption = opt;
@@ -171,7 +182,8 @@ ParseResult ParseShot(Args& args) {
     ShotCommand cmd;
     std::string error;
     while (!args.Done() && error.empty()) {
-        const std::string_view opt = args.Take();
+        const std::string_view opt = args.Take(error);
+        if (!error.empty()) break;
         std::string_view v;
         if (opt == "--frames") {
             NumberOption(args, opt, cmd.frames, error, 1, 1000000);
@@ -201,7 +213,8 @@ ParseResult ParsePlay(Args& args) {
     PlayCommand cmd;
     std::string error;
     while (!args.Done() && error.empty()) {
-        const std::string_view opt = args.Take();
+        const std::string_view opt = args.Take(error);
+        if (!error.empty()) break;
         std::string_view v;
         if (MatchOption(args, opt, cmd.match, error)) {
             cmd.matchLengthGiven = cmd.matchLengthGiven || opt == "--match-length";

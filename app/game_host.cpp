@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/host/jni_host.hpp"
+#include "game/host/host_names.hpp"
 #endif
 
 namespace touchline {
@@ -22,7 +23,9 @@ std::atomic<JavaVM*> loadingVm{nullptr};
 std::unique_ptr<engine::HostBridge> MakeGameHost(engine::Log& log) {
     if (JavaVM* vm = loadingVm.load()) {
         return std::make_unique<engine::JniHost>(
-            *vm, log, engine::JniHost::Settings{TOUCHLINE_HOST_ACTIVITY_CLASS, "Communicator", "addgolds"});
+            *vm, log,
+            engine::JniHost::Settings{TOUCHLINE_HOST_ACTIVITY_CLASS, host_names::kReceiver,
+                                      host_names::kReward});
     }
     // Not loaded by Java, so there is no activity to call: the game still runs, without adverts.
     log.Error("host: no Java VM loaded the game; adverts are logged instead");

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/cli.hpp"
+#include "app/option_checks.hpp"
 #include "app/sim/monkey.hpp"
 #include "app/windowed.hpp"
 #include "engine/resources/asset_files.hpp"
@@ -26,6 +27,15 @@ int RunMonkeyCommand(const touchline::app::SimCommand& cmd, const char* argv0) {
 }
 
 int RunSimCommand(touchline::app::SimCommand cmd, const char* argv0) {
+    // Checked before anything is opened: writing the event log or the game's log over the store
+    // would empty it before the store is even read.
+    for (const std::string& out : {cmd.options.eventsPath, cmd.options.logPath}) {
+        const std::string problem = touchline::app::StoreOutputProblem(out, cmd.options.dataDir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "touchline sim: %s\n", problem.c_str());
+            return 1;
+        }
+    }
     if (cmd.monkey) return RunMonkeyCommand(cmd, argv0);
     cmd.options.assetRoot = engine::FindAssetRoot(argv0).string();
     const touchline::sim::SimResult result = touchline::sim::RunSim(cmd.options);

@@ -16,4 +16,9 @@ std::string DataDirProblem(std::string_view dir);
 // writing. Leaves no file behind that was not there before.
 std::string OutputPathProblem(const std::string& path);
 
+// Empty unless `path` names the store in `dataDir` (empty: none given) or in the user's data
+// folder, or one of the files that go with it (its journals, a store being built, one set aside),
+// however it is spelt: relative, through a symbolic link, or as a hard link to the store itself.
+std::string StoreOutputProblem(const std::string& path, const std::string& dataDir);
+
 }  // namespace touchline::app

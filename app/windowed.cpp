@@ -1,5 +1,6 @@
 #include "app/windowed.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,16 +26,20 @@
 #include "engine/store/save_notice.hpp"
 #include "engine/store/store.hpp"
 #include "game/common/scenes.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/host/host_names.hpp"
 #include "game/presentation/sound_settings.hpp"
 
 namespace touchline::app {
 
 namespace {
 constexpr const char* kLogFile = "touchline.log";
+
+// A closed terminal (SIGHUP) ends play as Ctrl+C and SIGTERM do, through the window's own quit,
+// so that the log is written out; the store needs nothing, every write is durable already.
+void QuitOnHangUp(int) { std::raise(SIGTERM); }
 constexpr const char* kPreviousLogFile = "touchline.previous.log";
-// The player's drawing cap, 30 or 60 pictures a second (absent: 60).
-constexpr const char* kFpsCapKey = "fps_cap";
 }  // namespace
 
 int RunPlay(const PlayCommand& cmd, const char* argv0) {
@@ -52,41 +57,34 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
     store = OpenDataStore(dataDir, world.log(), "touchline");
     world.SetStore(store.get());
     world.CreateObject("SaveNotice").AddComponent<engine::SaveNotice>();
-    // Teams and formation from the command line; the two settings open on their saved values
-    // unless given here, and a given one is saved so that the menu's sliders show it too.
+    // Teams and formation from the command line.
     cmd.match.ApplyToMenu();
-    const auto setting = [&store](bool given, const char* key, float& value) {
-        if (given) {
-            store->SetFloat(key, value);
-        } else {
-            value = store->GetFloat(key);
-        }
-    };
-    setting(cmd.matchLengthGiven, "timerate", Menu::timerate);
-    setting(cmd.difficultyGiven, "diff", Menu::diff);
+    LoadMatchSettings(*store, cmd.matchLengthGiven, cmd.difficultyGiven);
     // The menu loads the saved gold when it starts; a quick match skips it.
     if (cmd.quick) LoadSavedGold(*store);
-    if (cmd.fpsCap) store->SetInt(kFpsCapKey, *cmd.fpsCap);
-    if (cmd.volume) store->SetFloat(SoundSettings::kVolumeKey, *cmd.volume);
+    if (cmd.fpsCap) store->Set(store_keys::kFpsCap, *cmd.fpsCap);
+    if (cmd.volume) store->Set(store_keys::kVolume, *cmd.volume);
     // Volume and mute hold in every scene.
     engine::GameObject& sound = world.CreateObject("Sound Settings");
     sound.AddComponent<SoundSettings>();
     world.DontDestroyOnLoad(sound);
 
     engine::WindowOptions options;
-    options.drawCap = store->GetInt(kFpsCapKey) == 30 ? 30 : 0;
+    options.drawCap = store->Get(store_keys::kFpsCap) == 30 ? 30 : 0;
     options.assetRoot = engine::FindAssetRoot(argv0).string();
     options.title = "Touchline";
     options.renderScale = cmd.renderScale;
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     if (auto* host = dynamic_cast<engine::DesktopHost*>(&world.host())) host->reward().gold = cmd.rewardGold;
-    engine::DesktopRewardPanel::Install(world);
+    engine::DesktopRewardPanel::Install(world, host_names::kReceiver, host_names::kReward);
     world.scenes().LoadScene(cmd.quick ? kMatchScene : kFrontEndScene);
     // The scene is in place before the window opens, so that its first frame, not its second,
     // is the one that uploads the meshes and textures and builds the shaders.
     world.Frame(0.0f);
+    std::signal(SIGHUP, QuitOnHangUp);
     const int status = engine::RunWindowed(world, options, [&world] { return ScreenIsStill(world); });
+    world.log().Info("play: ended, status " + std::to_string(status));
     world.log().Flush();
     if (status != 0)
         std::fprintf(stderr, "touchline: no window could be opened (see %s)\n", (dataDir / kLogFile).c_str());
@@ -94,7 +92,9 @@ int RunPlay(const PlayCommand& cmd, const char* argv0) {
 }
 
 int RunShot(const ShotCommand& cmd, const char* argv0) {
-    if (const std::string problem = OutputPathProblem(cmd.out); !problem.empty()) {
+    std::string problem = StoreOutputProblem(cmd.out, cmd.dataDir);
+    if (problem.empty()) problem = OutputPathProblem(cmd.out);
+    if (!problem.empty()) {
         std::fprintf(stderr, "touchline shot: %s\n", problem.c_str());
         return 1;
     }

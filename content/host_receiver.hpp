@@ -5,8 +5,6 @@
 
 namespace content {
 
-inline constexpr const char* kHostReceiverName = "Communicator";
-
 void EnsureHostReceiver(engine::World& world);
 
 }  // namespace content

@@ -4,15 +4,16 @@
 #include <optional>
 #include <utility>
 
-#include "content/host_receiver.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/host/desktop_reward_panel.hpp"
 #include "engine/host/host_bridge.hpp"
 #include "engine/store/store.hpp"
 #include "game/common/scenes.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/common/tags.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/host/called.hpp"
+#include "game/host/host_names.hpp"
 #include "game/match/goal_script.hpp"
 #include "game/match/gold.hpp"
 #include "game/match/in_game_state_script.hpp"
@@ -27,13 +28,18 @@ using menu_layout::kSlots;
 
 // The values the game keeps in the store, and whether each is a float.
 struct StoredKey {
-    const char* key;
+    std::string_view key;
     bool isFloat;
 };
-constexpr StoredKey kStoredKeys[] = {
-    {"golden", false},       {"timerate", true},     {"diff", true},
-    {"baxi", false},         {"faguo", false},       {"Argentina_lock", false},
-    {"England_lock", false}, {"Mexico_lock", false}, {"Spain_lock", false}};
+constexpr StoredKey kStoredKeys[] = {{store_keys::kGolden.name, false},
+                                     {store_keys::kTimerate.name, true},
+                                     {store_keys::kDiff.name, true},
+                                     {"baxi", false},
+                                     {"faguo", false},
+                                     {"Argentina_lock", false},
+                                     {"England_lock", false},
+                                     {"Mexico_lock", false},
+                                     {"Spain_lock", false}};
 
 nlohmann::json StoredValue(const engine::Store& store, const StoredKey& k) {
     if (!store.HasKey(k.key)) return nullptr;
@@ -57,7 +63,7 @@ public:
     explicit RewardListener(std::shared_ptr<std::vector<std::string>> heard)
         : Component(NoFrameCallbacks{}), heard_(std::move(heard)) {}
     bool OnMessage(std::string_view method, std::string_view argument) override {
-        if (method == "addgolds") heard_->emplace_back(argument);
+        if (method == host_names::kReward) heard_->emplace_back(argument);
         return false;
     }
 
@@ -84,7 +90,8 @@ FrontEndObserver::FrontEndObserver(engine::World& world, Sink sink)
     nlohmann::json values = nlohmann::json::object();
     for (const StoredKey& k : kStoredKeys) {
         stored_.push_back(StoredValue(world_.store(), k));
-        values[k.key] = stored_.back();
+        refused_.emplace_back();
+        values[std::string(k.key)] = stored_.back();
     }
     Emit("store", {{"persistent", world_.store().persistent()}, {"values", values}});
 }
@@ -120,7 +127,7 @@ void FrontEndObserver::Observe() {
 void FrontEndObserver::ListenForRewards() {
     if (listening_) return;
     // The receiver comes with the front end and is kept across every load after.
-    engine::GameObject* receiver = world_.Find(content::kHostReceiverName);
+    engine::GameObject* receiver = world_.Find(host_names::kReceiver);
     if (receiver == nullptr) return;
     receiver->AddComponent<RewardListener>(rewardsHeard_);
     listening_ = true;
@@ -257,8 +264,17 @@ void FrontEndObserver::ObserveStore() {
     const engine::Store& store = world_.store();
     for (std::size_t i = 0; i < std::size(kStoredKeys); ++i) {
         nlohmann::json value = StoredValue(store, kStoredKeys[i]);
+        // "stored" is what reached the disk; a value the disk refused is told once, and told
+        // stored when a later commit takes it out.
+        if (store.Pending(kStoredKeys[i].key)) {
+            if (value == refused_[i]) continue;
+            Emit("store_refused", {{"key", std::string(kStoredKeys[i].key)}, {"value", value}});
+            refused_[i] = std::move(value);
+            continue;
+        }
+        refused_[i] = nlohmann::json();
         if (value == stored_[i]) continue;
-        Emit("stored", {{"key", kStoredKeys[i].key}, {"value", value}});
+        Emit("stored", {{"key", std::string(kStoredKeys[i].key)}, {"value", value}});
         stored_[i] = std::move(value);
     }
 }

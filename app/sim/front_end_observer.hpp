@@ -109,7 +109,8 @@ private:
     engine::Ref<InGameState_Script> match_;
     int homeScore_ = 0;
     std::size_t hostCallsSeen_ = 0;
-    std::vector<nlohmann::json> stored_;  // each key's last value in the store, null when absent
+    std::vector<nlohmann::json> stored_;   // each key's last value on the disk, null when absent
+    std::vector<nlohmann::json> refused_;  // each key's last value the disk refused, null when none
     int bar_ = 0;
     float load_ = 0.0f;
     int barReported_ = 0;

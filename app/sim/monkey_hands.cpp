@@ -8,6 +8,7 @@
 #include "app/sim/monkey_scenes.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
+#include "game/host/host_names.hpp"
 
 namespace touchline::sim {
 
@@ -255,12 +256,12 @@ std::int64_t MonkeyHands::SendHostMessages(engine::World& world) {
             }
             if (amount < 0) negative -= static_cast<std::int64_t>(amount);
             ++tally_.rewards;
-            host.Post("Communicator", "addgolds", std::to_string(amount));
+            host.Post(host_names::kReceiver, host_names::kReward, std::to_string(amount));
             continue;
         }
         ++tally_.malformed;
         if (kind < 8) {
-            host.Post("Communicator", "addgolds",
+            host.Post(host_names::kReceiver, host_names::kReward,
                       kBadAmounts[Between(0, static_cast<int>(std::size(kBadAmounts)) - 1)]);
         } else if (kind == 8) {
             const auto& [object, method] =

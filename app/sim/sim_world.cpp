@@ -9,6 +9,7 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/store/data_dir.hpp"
+#include "game/host/host_names.hpp"
 #include "game/process_statics.hpp"
 
 namespace touchline::sim {
@@ -28,7 +29,7 @@ SimWorld::SimWorld(const SimOptions& options) : world_(std::make_unique<engine::
                                                        : std::filesystem::path(options.assetRoot));
     content::RegisterScenes(world);
     // A rewarded advert asked for in a headless run is answered as on the desktop.
-    engine::DesktopRewardPanel::Install(world);
+    engine::DesktopRewardPanel::Install(world, host_names::kReceiver, host_names::kReward);
 }
 
 SimWorld::~SimWorld() {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/gui/retained.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
 
 namespace content {
@@ -18,8 +19,9 @@ constexpr const char* kFontPath = "Fonts/Menu";
 
 // Both sliders run from 0 to 1: the clock then starts between 5:00 and 8:20, and the computer's
 // side runs at half to full pace.
-constexpr float kSliderMin = 0.0f;
-constexpr float kSliderMax = 1.0f;
+// The sliders give what the store keeps for them.
+constexpr float kSliderMin = touchline::store_keys::kTimerate.lo;
+constexpr float kSliderMax = touchline::store_keys::kTimerate.hi;
 
 // The options panel, in units of a screen 500 pixels high, from the screen's centre.
 constexpr Vec2 kPanelSize{400.0f, 300.0f};

@@ -14,7 +14,7 @@ void NoSoundNotice::Update() {
 
 void NoSoundNotice::OnGUI() {
     // Below the store's notice, where one is up.
-    DrawNoticeLine(world(), kText, 0.18f, {1.0f, 1.0f, 1.0f, 1.0f});
+    DrawNoticeLine(world(), kText, 0.21f, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 }  // namespace engine

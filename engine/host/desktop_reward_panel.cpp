@@ -36,8 +36,11 @@ ScreenRect Grow(const ScreenRect& r, float by) {
 
 }  // namespace
 
-DesktopRewardPanel* DesktopRewardPanel::Install(World& world) {
-    if (dynamic_cast<DesktopHost*>(&world.host()) == nullptr) return nullptr;
+DesktopRewardPanel* DesktopRewardPanel::Install(World& world, std::string receiver, std::string message) {
+    auto* host = dynamic_cast<DesktopHost*>(&world.host());
+    if (host == nullptr) return nullptr;
+    host->reward().receiver = std::move(receiver);
+    host->reward().message = std::move(message);
     GameObject& o = world.CreateObject("Desktop Reward Panel");
     world.DontDestroyOnLoad(o);
     return &o.AddComponent<DesktopRewardPanel>();

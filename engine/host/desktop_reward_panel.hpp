@@ -7,6 +7,8 @@
 //
 // It lives on an object of its own that survives scene loads, so a reward asked for in one scene
 // arrives whichever scene is showing when the countdown ends.
+#include <string>
+
 #include "engine/core/component.hpp"
 #include "engine/gui/gui_style.hpp"
 
@@ -18,9 +20,10 @@ class DesktopRewardPanel : public Component {
 public:
     DesktopRewardPanel() : Component(GuiOverlay{}) {}
 
-    // Adds the panel to the world on its own object, kept across loads. Null when the world's host
-    // is not the desktop one (a phone's host shows real adverts).
-    static DesktopRewardPanel* Install(World& world);
+    // Adds the panel to the world on its own object, kept across loads; its reward goes to the
+    // method `message` of the object `receiver`. Null when the world's host is not the desktop one
+    // (a phone's host shows real adverts).
+    static DesktopRewardPanel* Install(World& world, std::string receiver, std::string message);
 
     void Update() override;
     void OnGUI() override;

@@ -1,5 +1,8 @@
 #include "engine/host/host_bridge.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/printable.hpp"
@@ -32,12 +35,14 @@ void HostBridge::Deliver(World& world) {
     std::size_t dropped = 0;
     {
         const std::lock_guard lock(mutex_);
-        batch.swap(inbox_);
+        const std::size_t n = std::min(inbox_.size(), kPerFrame);
+        batch.assign(std::make_move_iterator(inbox_.begin()), std::make_move_iterator(inbox_.begin() + n));
+        inbox_.erase(inbox_.begin(), inbox_.begin() + n);
         std::swap(dropped, dropped_);
     }
     if (dropped > 0) {
-        world.log().Error("host: refused " + std::to_string(dropped) + " messages, the queue holds " +
-                          std::to_string(kMaxQueued) + " a frame (the host was told each one was not taken)");
+        world.log().Error("host: dropped " + std::to_string(dropped) + " messages: more than " +
+                          std::to_string(kMaxQueued) + " were waiting to be delivered");
     }
     if (batch.empty()) return;
     // What the messages save (rewards) goes to the disk in one commit, not one a message.

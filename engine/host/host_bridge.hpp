@@ -3,6 +3,7 @@
 // called by name. Inbound: messages (object name, method, text) queued by the host from any
 // thread and delivered to that object's components on the frame loop.
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,17 +23,20 @@ public:
     virtual void CallStatic(std::string_view method) = 0;
     virtual const std::string& activityClass() const = 0;
 
-    // At most this many messages wait for the next frame; more are refused, never the older ones.
-    static constexpr std::size_t kMaxQueued = 1024;
+    // At most this many messages are delivered in one frame; the others wait for the next.
+    static constexpr std::size_t kPerFrame = 1024;
+    // At most this many wait in all; more are refused, never the older ones.
+    static constexpr std::size_t kMaxQueued = 16 * kPerFrame;
 
-    // May be called from any thread. False when the message was refused (the queue is full): the
-    // host must not count it as delivered (a reward it may offer again).
+    // May be called from any thread. False when the message was refused (the queue is full); a
+    // host that can hear that should not count it as delivered.
     bool Post(std::string objectName, std::string method, std::string argument);
     // A problem the host met on its own thread, which must not write to the log: queued with the
     // messages and logged as an error when they are delivered. May be called from any thread.
     void PostError(std::string text);
-    // Delivers the queued messages, with whatever they write to the store in one durable commit,
-    // and logs how many were refused since the last frame; called by the world at frame start.
+    // Delivers the oldest queued messages, at most kPerFrame, with whatever they write to the store
+    // in one durable commit, and logs how many were refused since the last frame; called by the
+    // world at frame start.
     void Deliver(World& world);
 
 private:
@@ -43,18 +47,19 @@ private:
         bool problem = false;
     };
     std::mutex mutex_;
-    std::vector<Message> inbox_;
+    std::deque<Message> inbox_;
     std::size_t dropped_ = 0;
 };
 
 // How the desktop stands in for a rewarded advert: the call that asks for one, how long the
-// stand-in panel counts down, and the reward it then sends the way a phone's host would.
+// stand-in panel counts down, and the reward it then sends the way a phone's host would, to the
+// object and method the app names.
 struct DesktopReward {
     static constexpr int kDefaultGold = 100;
     static constexpr int kMaxGold = 1000000;
     std::string method = "callAD2";
-    std::string receiver = "Communicator";
-    std::string message = "addgolds";
+    std::string receiver;
+    std::string message;
     int gold = kDefaultGold;
     float seconds = 3.0f;
 };

@@ -1,6 +1,7 @@
 #include "engine/host/jni_inbound.hpp"
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/host/jni_host.hpp"
@@ -17,8 +18,12 @@ namespace {
 struct Inbox {
     std::mutex mutex;
     JniHost* host = nullptr;
-    std::vector<JavaText> waiting;
+    std::vector<JavaText> waiting;  // bounded as a host's own queue is
+    std::size_t dropped = 0;
 };
+
+// As many as the host's queue holds, less the line that says how many more were dropped.
+constexpr std::size_t kMaxWaiting = HostBridge::kMaxQueued - 1;
 
 Inbox& TheInbox() {
     static Inbox inbox;
@@ -31,6 +36,13 @@ void Attach(JniHost& host) {
     Inbox& inbox = TheInbox();
     const std::lock_guard lock(inbox.mutex);
     inbox.host = &host;
+    // Said first, so that the texts that did wait cannot crowd it out of the host's queue.
+    if (inbox.dropped > 0) {
+        host.PostError("host: dropped " + std::to_string(inbox.dropped) +
+                       " texts sent before the game was ready: more than " + std::to_string(kMaxWaiting) +
+                       " were waiting");
+    }
+    inbox.dropped = 0;
     for (JavaText& arrival : inbox.waiting) host.Receive(std::move(arrival));
     inbox.waiting.clear();
 }
@@ -46,8 +58,10 @@ void Arrive(JavaText arrival) {
     const std::lock_guard lock(inbox.mutex);
     if (inbox.host != nullptr) {
         inbox.host->Receive(std::move(arrival));
-    } else {
+    } else if (inbox.waiting.size() < kMaxWaiting) {
         inbox.waiting.push_back(std::move(arrival));
+    } else {
+        ++inbox.dropped;
     }
 }
 

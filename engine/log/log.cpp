@@ -1,5 +1,7 @@
 #include "engine/log/log.hpp"
 
+#include "engine/log/printable.hpp"
+
 namespace engine {
 
 namespace {
@@ -47,7 +49,10 @@ void Log::WriteToFile(const std::string& line) {
     if (std::fflush(file_) != 0 || std::ferror(file_) != 0) fileFailed_ = true;
 }
 
-void Log::Write(Level level, std::string_view text) {
+void Log::Write(Level level, std::string_view raw) {
+    // Paths and texts from the host or Java may hold anything; a line of the log stays one line.
+    const std::string oneLine = OneLine(raw);
+    const std::string_view text = oneLine;
     if (level == Level::Error) ++errors_;
     if (keep_ > 0) {
         if (recent_.size() >= keep_)

@@ -4,13 +4,12 @@
 
 namespace engine {
 
-std::string Printable(std::string_view text, std::size_t maxBytes) {
-    const std::string_view shown = text.substr(0, maxBytes);
-    std::string out;
-    out.reserve(shown.size() + 16);
-    for (const char ch : shown) {
+namespace {
+
+void Escape(std::string_view text, bool backslashes, std::string& out) {
+    for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '\\') {
+        if (c == '\\' && backslashes) {
             out += "\\\\";
         } else if (c == '\n') {
             out += "\\n";
@@ -26,7 +25,23 @@ std::string Printable(std::string_view text, std::size_t maxBytes) {
             out += ch;
         }
     }
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text, std::size_t maxBytes) {
+    const std::string_view shown = text.substr(0, maxBytes);
+    std::string out;
+    out.reserve(shown.size() + 16);
+    Escape(shown, true, out);
     if (shown.size() < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    Escape(text, false, out);
     return out;
 }
 

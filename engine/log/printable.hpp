@@ -11,4 +11,8 @@ namespace engine {
 // neither break a log line in two nor fill the log.
 std::string Printable(std::string_view text, std::size_t maxBytes = 64);
 
+// `text` with its control characters written as escapes and everything else, backslashes too, as
+// it is: what the log does to every line, so that text already made Printable passes unchanged.
+std::string OneLine(std::string_view text);
+
 }  // namespace engine

@@ -5,8 +5,6 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-namespace {
-
 fs::path ChooseDataDir(std::optional<fs::path> overrideDir) {
     if (overrideDir) return std::move(*overrideDir);
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -16,8 +14,6 @@ fs::path ChooseDataDir(std::optional<fs::path> overrideDir) {
     std::error_code ec;
     return fs::current_path(ec) / "touchline-data";  // relative when even that is unknown
 }
-
-}  // namespace
 
 fs::path UserDataDir(std::optional<fs::path> overrideDir) {
     fs::path dir = ChooseDataDir(std::move(overrideDir));

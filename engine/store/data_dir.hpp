@@ -14,5 +14,7 @@ namespace engine {
 // The directory is created if missing. When that fails the path is still returned: opening the
 // store there reports the error and the game runs without saving.
 std::filesystem::path UserDataDir(std::optional<std::filesystem::path> overrideDir);
+// The same folder, without making it.
+std::filesystem::path ChooseDataDir(std::optional<std::filesystem::path> overrideDir);
 
 }  // namespace engine

@@ -13,8 +13,8 @@ void SaveNotice::Awake() { world().DontDestroyOnLoad(gameObject()); }
 void SaveNotice::OnGUI() {
     const std::string reason = world().store().notSavingReason();
     if (reason.empty()) return;
-    // Below the top bar of either scene.
-    DrawNoticeLine(world(), reason, 0.1f, {1.0f, 0.85f, 0.2f, 1.0f});
+    // Below the top bar of either scene, the menu's gold counter and the match's clock.
+    DrawNoticeLine(world(), reason, 0.16f, {1.0f, 0.85f, 0.2f, 1.0f});
 }
 
 }  // namespace engine

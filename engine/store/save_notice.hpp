@@ -8,6 +8,8 @@ namespace engine {
 
 class SaveNotice : public Component {
 public:
+    // Drawn after every scene's own GUI, so that no page's pictures cover it.
+    SaveNotice() : Component(GuiOverlay{}) {}
     void Awake() override;
     void OnGUI() override;
 };

@@ -16,11 +16,16 @@
 // - missing directories on the way to the file are created;
 // - a file that is not a store of this game (not SQLite, other tables, another format version) or a
 //   damaged one (cut short, its size not what its header says, failing the integrity check) is
-//   logged as an error, renamed to "<name>.corrupt-<N>" with the first N not yet used (never
-//   deleted, never overwritten) together with its journal files, and a new store is made in its
-//   place; from a damaged store every value SQLite can still read is carried over;
+//   logged as an error and kept as "<name>.corrupt-<N>" with the first N not yet used (never
+//   deleted, never overwritten) together with its journal files; a new store, holding every value
+//   SQLite can still read from a damaged one, is built and synced beside it and put in its place in
+//   one rename, so a crash or a full disk during the recovery loses nothing;
+// - an empty store beside a set-aside file that still holds values (a recovery cut short by an
+//   older version of the game) takes those values;
 // - a row that is not a value of this store (an unknown kind, a wrong type, a key that is not text)
 //   is moved into "<name>.corrupt-<N>" of its own and logged; every other value is kept;
+// - a store file that is a symbolic link is never followed for writing: it is treated as a file
+//   that cannot be opened (below), so nothing is written where it points;
 // - a file that cannot be created or opened (read-only, in use by another run) is logged as an
 //   error, its values are read from a copy, and the store lives in memory: nothing is saved in
 //   that run (persistent() is false, notSavingReason() says why).
@@ -34,6 +39,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/store/store_key.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -61,11 +68,18 @@ public:
     // A stored NaN or infinity reads as `fallback`, with one log line per key.
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     bool HasKey(std::string_view key) const;
+    // The key's value brought into its range, with one log line per key when it was not in it;
+    // an absent key, or a NaN or an infinity, reads the key's fallback.
+    int Get(const StoreKey<int>& key) const;
+    float Get(const StoreKey<float>& key) const;
 
-    // True when the value reached the disk (inside a batch: its transaction; EndBatch tells
-    // whether that reached the disk). False for a store in memory and for a write the disk refused.
+    // True when the value reached the disk (inside a batch, where nothing is written until the
+    // batch ends: true; EndBatch tells). False for a store in memory and for a write the disk
+    // refused. A refused value stays pending and goes out with the next commit that works.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
+    bool Set(const StoreKey<int>& key, int value) { return SetInt(key.name, value); }
+    bool Set(const StoreKey<float>& key, float value) { return SetFloat(key.name, value); }
     // Several integers in one transaction: after a crash either all of them are on disk or none
     // is. Keys that already hold their value are left out; when none changes there is no I/O.
     bool SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
@@ -75,12 +89,17 @@ public:
     // Batches nest; the outermost EndBatch commits and returns whether everything reached the disk.
     void BeginBatch();
     bool EndBatch();
+    // Whether the key's value (or its deletion) is still waiting for a commit that works.
+    bool Pending(std::string_view key) const { return pending_.find(key) != pending_.end(); }
 
     // False for ":memory:" and for the in-memory fallback after an open error.
     bool persistent() const { return persistent_; }
     // Empty while what the game sets is being saved, or was never meant to be (":memory:");
     // otherwise one line for the player saying that progress is not kept, and why.
     std::string notSavingReason() const;
+    // What opening the store did about a file it could not simply use (set aside, recovered, read
+    // from a copy), one line each, as it was logged: for a command with no log to show.
+    const std::vector<std::string>& openReport() const { return openReport_; }
     // Rows this store has written since it opened, as SQLite counts them (sqlite3_total_changes:
     // inserts, updates, deletions). A Set that leaves it unchanged ran no statement and did no I/O.
     std::int64_t writes() const;
@@ -92,19 +111,28 @@ public:
     using Value = std::variant<int, float>;
     struct Entry {
         Value value;
-        bool onDisk = true;  // false after a failed write, so that the next write tries again
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
 private:
     Store(store_file::Opened&& opened, bool persistent, Log* log);
     static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
+    // Opens, and adds each line it reports to `said`.
+    static std::unique_ptr<Store> OpenReporting(const std::string& path, Log* log,
+                                                std::vector<std::string>& said);
     // Whether the key already holds the value on disk, so that writing it would change nothing.
     bool Holds(std::string_view key, const Value& value) const;
     bool Write(std::string_view key, const Value& value);
+    // The one place where values reach the disk: every pending key, in one transaction. Outside a
+    // batch it runs at once; inside one, when the outermost batch ends. Returns whether it worked.
+    bool Commit();
+    // Writes every pending key in one transaction; the error, empty when it worked.
+    std::string WritePending();
+    // The statement that puts the key's state in memory (its value, or its absence) on the disk.
+    std::string WriteRow(const std::string& key);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
-    // does not flood the log. Returns whether the write worked.
-    bool NoteWrite(const std::string& error, std::string_view key);
+    // does not flood the log.
+    void NoteCommit(const std::string& error);
 
     sqlite3* db_;
     sqlite3_stmt* upsert_;
@@ -115,12 +143,15 @@ private:
     bool failing_ = false;
     std::string writeError_;   // the last write error, while failing
     std::string openProblem_;  // why a store meant to be saved lives in memory
+    std::vector<std::string> openReport_;
     std::int64_t commits_ = 0;
     int batchDepth_ = 0;
-    bool batchOpen_ = false;
-    bool batchOk_ = true;
-    std::vector<std::string> batchKeys_;  // written in the open batch, to mark unsaved if it fails
-    mutable std::set<std::string, std::less<>> nonFiniteReported_;
+    bool changed_ = false;                        // a write since the last commit
+    std::set<std::string, std::less<>> pending_;  // keys whose state in memory is not on disk
+    template <class T>
+    T InRange(const StoreKey<T>& key, T value) const;
+
+    mutable std::set<std::string, std::less<>> reported_;  // keys whose odd value was logged
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include "engine/store/store_recovery.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <climits>
@@ -96,7 +99,7 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
             const sqlite3_int64 v = sqlite3_column_int64(s, 2);
             if (intType != SQLITE_INTEGER || realType != SQLITE_NULL || v < INT_MIN || v > INT_MAX)
                 return false;
-            entries[std::move(key)] = {static_cast<int>(v), true};
+            entries[std::move(key)] = {static_cast<int>(v)};
             return true;
         }
         case kFloat: {
@@ -105,7 +108,7 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries) {
             const double v = realType == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
                                                      : sqlite3_column_double(s, 3);
             if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;
-            entries[std::move(key)] = {static_cast<float>(v), true};
+            entries[std::move(key)] = {static_cast<float>(v)};
             return true;
         }
         default: return false;
@@ -197,7 +200,15 @@ Opened CheckAndLoad(DbPtr db, const std::string& path) {
 
 }  // namespace
 
-Opened Open(const std::string& path) {
+Opened Open(const std::string& given) {
+    const std::string path = given == kMemoryPath ? given : PlainFileName(given);
+    // A link could put the player's data anywhere outside the data folder.
+    std::error_code ec;
+    if (path != kMemoryPath && fs::is_symlink(path, ec)) {
+        Opened o;
+        o.why = "the store file is a symbolic link, which the game does not follow";
+        return o;
+    }
     if (path != kMemoryPath && !LooksLikeSqlite(path)) return NotAStore("file is not a database");
     if (path != kMemoryPath) {
         if (std::string problem = SizeProblem(path); !problem.empty()) {
@@ -207,7 +218,8 @@ Opened Open(const std::string& path) {
         }
     }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     DbPtr db(raw);  // a failed open still hands back a handle to close
     if (rc != SQLITE_OK) return Fail(rc, db.get());
     // SQLite quietly opens a file it may not write to read-only.
@@ -222,6 +234,10 @@ Opened Open(const std::string& path) {
     const int lock = sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (lock != SQLITE_OK) return Fail(lock, db.get());
     return CheckAndLoad(std::move(db), path);
+}
+
+std::string PlainFileName(const std::string& path) {
+    return path.rfind("file:", 0) == 0 ? "./" + path : path;
 }
 
 std::string FreeAsideName(const std::string& path, std::string& why) {
@@ -239,20 +255,120 @@ std::string FreeAsideName(const std::string& path, std::string& why) {
     }
 }
 
-std::string SetAside(const std::string& path, std::string& why) {
-    const std::string target = FreeAsideName(path, why);
-    if (target.empty()) return {};
+namespace {
+
+// Flushes a file, or a directory's entries, to the disk.
+bool Sync(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void RemoveWithJournals(const std::string& path) {
     std::error_code ec;
-    fs::rename(path, target, ec);
-    for (const char* suffix : kSideSuffixes) {
-        if (ec) break;
-        if (fs::exists(path + suffix, ec) && !ec) fs::rename(path + suffix, target + suffix, ec);
+    fs::remove(path, ec);
+    for (const char* suffix : kSideSuffixes) fs::remove(path + suffix, ec);
+}
+
+// A complete store file at `path` holding `entries`, synced. Empty when it worked, else why not.
+std::string Build(const std::string& path, const Store::Entries& entries) {
+    RemoveWithJournals(path);  // what a run killed while building left
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(PlainFileName(path).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    DbPtr db(raw);
+    // A rollback journal, gone after the commit: the finished file stands on its own.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db.get(), "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr,
+                          nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = CreateTable(db.get());
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    StmtPtr upsert = rc == SQLITE_OK ? Prepare(db.get(), kUpsertSql) : nullptr;
+    if (rc == SQLITE_OK && upsert == nullptr) rc = sqlite3_errcode(db.get());
+    for (auto it = entries.begin(); rc == SQLITE_OK && it != entries.end(); ++it) {
+        sqlite3_stmt* st = upsert.get();
+        sqlite3_bind_text(st, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+        if (const int* i = std::get_if<int>(&it->second.value)) {
+            sqlite3_bind_int(st, 2, kInt);
+            sqlite3_bind_int(st, 3, *i);
+            sqlite3_bind_null(st, 4);
+        } else {
+            sqlite3_bind_int(st, 2, kFloat);
+            sqlite3_bind_null(st, 3);
+            sqlite3_bind_double(st, 4, std::get<float>(it->second.value));
+        }
+        rc = sqlite3_step(st) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db.get());
+        sqlite3_reset(st);
     }
+    upsert.reset();
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    std::string why = rc == SQLITE_OK ? "" : sqlite3_errmsg(db.get());
+    if (db != nullptr && sqlite3_close(db.release()) != SQLITE_OK && why.empty()) why = "cannot close it";
+    if (why.empty() && !Sync(path, O_RDONLY)) why = "cannot sync it";
+    if (!why.empty()) RemoveWithJournals(path);
+    return why;
+}
+
+}  // namespace
+
+bool Replace(const std::string& path, const Store::Entries& entries, bool keepOld, std::string& aside,
+             std::string& why) {
+    const std::string built = path + ".new";
+    why = Build(built, entries);
+    if (!why.empty()) {
+        why = "cannot write a new store beside it: " + why;
+        return false;
+    }
+    std::error_code ec;
+    if (keepOld) {
+        aside = FreeAsideName(path, why);
+        // The journals go first, so that none is ever replayed into the new file. The old file is
+        // linked to its new name rather than moved, so that the store's own name never goes missing.
+        for (const char* suffix : kSideSuffixes) {
+            if (!ec && fs::exists(path + suffix, ec) && !ec) fs::rename(path + suffix, aside + suffix, ec);
+        }
+        if (!aside.empty() && !ec && ::link(path.c_str(), aside.c_str()) != 0) fs::rename(path, aside, ec);
+        if (aside.empty() || ec) {
+            if (ec) why = ec.message();
+            RemoveWithJournals(built);
+            return false;
+        }
+    }
+    fs::rename(built, path, ec);
     if (ec) {
         why = ec.message();
-        return {};
+        return false;
     }
-    return target;
+    const fs::path dir = fs::path(path).parent_path();
+    Sync(dir.empty() ? "." : dir.string(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+Store::Entries ValuesSetAside(const std::string& path, std::string& from) {
+    std::error_code ec;
+    const fs::path dir = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
+    int newest = 0;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string number = name.substr(prefix.size());
+        if (number.empty() || number.size() > 6 ||
+            !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        newest = std::max(newest, std::stoi(number));
+    }
+    for (int n = newest; n > 0; --n) {
+        const std::string candidate = path + ".corrupt-" + std::to_string(n);
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        Readable readable = ReadWhatCanBeRead(candidate);
+        if (readable.entries.empty()) continue;
+        from = candidate;
+        return std::move(readable.entries);
+    }
+    return {};
 }
 
 }  // namespace engine::store_file

@@ -55,8 +55,19 @@ bool ReadRow(sqlite3_stmt* s, Store::Entries& entries);
 // empty with `why` set when the directory cannot be read.
 std::string FreeAsideName(const std::string& path, std::string& why);
 
-// Renames `path` to "<path>.corrupt-<N>" with the first N free, taking its journal files along so
-// that they are never replayed into a new store. Returns the new name, or empty when it failed.
-std::string SetAside(const std::string& path, std::string& why);
+// Builds a store holding `entries` beside `path`, syncs it, and only then puts it in place of
+// `path` in one rename, so that a crash at any moment leaves either the old file or the whole new
+// one. With `keepOld` the old file and its journals are kept as "<path>.corrupt-<N>" (returned in
+// `aside`). On failure (a full disk) `path` is left as it was and `why` says what went wrong.
+bool Replace(const std::string& path, const Store::Entries& entries, bool keepOld, std::string& aside,
+             std::string& why);
+
+// `path` as SQLite must be given it to take it as a plain file name: a name that starts with
+// "file:" would otherwise be read as a URI.
+std::string PlainFileName(const std::string& path);
+
+// For a store found empty: the values of the newest "<path>.corrupt-<N>" that still holds any,
+// which a recovery cut short never carried over; `from` names that file.
+Store::Entries ValuesSetAside(const std::string& path, std::string& from);
 
 }  // namespace engine::store_file

@@ -144,7 +144,9 @@ Readable ReadWhatCanBeRead(const std::string& path) {
     std::error_code ec;
     fs::copy_file(path, copy, ec);
     for (const char* suffix : {"-wal", "-journal"}) {
-        if (!ec && fs::exists(path + suffix)) fs::copy_file(path + suffix, copy.string() + suffix, ec);
+        // A folder in a journal's place holds nothing to replay.
+        if (!ec && fs::is_regular_file(path + suffix))
+            fs::copy_file(path + suffix, copy.string() + suffix, ec);
     }
     if (ec) {
         out.why = "cannot copy it: " + ec.message();

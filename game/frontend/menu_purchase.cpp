@@ -5,6 +5,7 @@
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 
@@ -37,7 +38,7 @@ bool Menu::BuyOrSelect(menu_layout::Row row, int index) {
         ownership[row][static_cast<std::size_t>(index)] = 1;
         // The gold and the team in one transaction: a crash between two saves would take the
         // player's gold and give no team.
-        world().store().SetInts({{"golden", InGameState_Script::golden}, {team.key, 1}});
+        world().store().SetInts({{store_keys::kGolden.name, InGameState_Script::golden}, {team.key, 1}});
         chosen = index;
         return true;
     }

@@ -7,6 +7,7 @@
 #include "engine/gui/gui.hpp"
 #include "engine/store/store.hpp"
 #include "game/ball/sphere.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/match/in_game_state_script.hpp"
 #include "game/presentation/camera_script.hpp"
@@ -66,8 +67,8 @@ void Menu::Start() {
     pressonce = 0;
 
     engine::Store& store = w.store();
-    if (timess) timess->SetValue(store.GetFloat("timerate"));
-    if (diff_slide) diff_slide->SetValue(store.GetFloat("diff"));
+    if (timess) timess->SetValue(store.Get(store_keys::kTimerate));
+    if (diff_slide) diff_slide->SetValue(store.Get(store_keys::kDiff));
 
     for (const teams::Row row : {teams::kHomeRow, teams::kOpponentRow}) {
         for (std::size_t i = 0; i < teams::kPerRow; ++i) {
@@ -76,18 +77,18 @@ void Menu::Start() {
         }
     }
 
-    InGameState_Script::golden = store.GetInt("golden");
+    InGameState_Script::golden = store.Get(store_keys::kGolden);
 }
 
 void Menu::StoreSettings() {
     engine::Store& store = world().store();
     if (timess) {
         timerate = timess->value();
-        store.SetFloat("timerate", timerate);
+        store.Set(store_keys::kTimerate, timerate);
     }
     if (diff_slide) {
         diff = diff_slide->value();
-        store.SetFloat("diff", diff);
+        store.Set(store_keys::kDiff, diff);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/host/host_names.hpp"
 #include "game/match/gold.hpp"
 
 namespace touchline {
@@ -33,7 +34,7 @@ void called::addgolds(std::string_view add) {
 }
 
 bool called::OnMessage(std::string_view method, std::string_view argument) {
-    if (method != "addgolds") return false;
+    if (method != host_names::kReward) return false;
     addgolds(argument);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/store/store.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/match/in_game_state_script.hpp"
 
 namespace touchline::gold {
@@ -17,7 +18,7 @@ int SaturatingAdd(int total, int amount) {
 
 bool Change(engine::Store& store, int amount) {
     InGameState_Script::golden = SaturatingAdd(InGameState_Script::golden, amount);
-    return store.SetInt("golden", InGameState_Script::golden);
+    return store.Set(store_keys::kGolden, InGameState_Script::golden);
 }
 
 }  // namespace touchline::gold

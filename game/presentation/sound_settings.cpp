@@ -8,13 +8,13 @@
 #include "engine/gui/gui.hpp"
 #include "engine/input/input.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/store_keys.hpp"
 
 namespace touchline {
 
 void SoundSettings::Apply(engine::World& world) {
     const engine::Store& store = world.store();
-    const float volume = std::clamp(store.GetFloat(kVolumeKey, 1.0f), 0.0f, 1.0f);
-    world.audio().SetMasterVolume(store.GetInt(kMuteKey) != 0 ? 0.0f : volume);
+    world.audio().SetMasterVolume(store.Get(store_keys::kMute) != 0 ? 0.0f : store.Get(store_keys::kVolume));
 }
 
 void SoundSettings::Start() { Apply(world()); }
@@ -22,7 +22,7 @@ void SoundSettings::Start() { Apply(world()); }
 void SoundSettings::Update() {
     if (!world().input().GetKeyDown(engine::KeyCode::M)) return;
     engine::Store& store = world().store();
-    store.SetInt(kMuteKey, store.GetInt(kMuteKey) != 0 ? 0 : 1);
+    store.Set(store_keys::kMute, store.Get(store_keys::kMute) != 0 ? 0 : 1);
     Apply(world());
     noticeUntil_ = world().time().frameCount + kNoticeFrames;
 }
@@ -40,7 +40,7 @@ void SoundSettings::OnGUI() {
     engine::GuiStyle style;
     style.alignment = engine::TextAnchor::MiddleCenter;
     style.fontSize = static_cast<int>(std::lround(30.0f * s));
-    gui.Label(box, world().store().GetInt(kMuteKey) != 0 ? "Sound off" : "Sound on", style);
+    gui.Label(box, world().store().Get(store_keys::kMute) != 0 ? "Sound off" : "Sound on", style);
 }
 
 }  // namespace touchline

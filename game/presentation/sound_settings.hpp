@@ -1,6 +1,6 @@
 #pragma once
-// The player's master volume and mute, kept in the store and applied to every sound: "volume"
-// (0 to 1; absent means full) and "mute" (1 while muted). M mutes and unmutes. The app keeps one
+// The player's master volume and mute, kept in the store (store_keys.hpp) and applied to every
+// sound. M mutes and unmutes. The app keeps one
 // across scene loads, so the keys work in the menu and the match alike. A press of M shows
 // "Sound off" or "Sound on" over the game for a moment, since a silent game looks the same
 // either way.
@@ -12,8 +12,6 @@ namespace touchline {
 
 class SoundSettings : public engine::Component {
 public:
-    static constexpr const char* kVolumeKey = "volume";
-    static constexpr const char* kMuteKey = "mute";
     static constexpr std::uint64_t kNoticeFrames = 90;  // a second and a half
 
     SoundSettings() : Component(GuiOverlay{}) {}

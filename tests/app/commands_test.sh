@@ -35,6 +35,24 @@ expect "shot to a full device" 1 "No space left on device" "${shot[@]}" --frames
 expect "shot without its art" 1 'missing asset "' env TOUCHLINE_ASSETS="$tmp/empty" "${shot[@]}" --frames 2 --out "$tmp/a.png"
 expect "sim events to a full device" 1 "No space left on device" "$bin" sim --frames 5000 --events /dev/full
 expect "sim events to a folder" 1 "Is a directory" "$bin" sim --frames 5 --events "$tmp"
+# An output pointed at the store is refused before anything is opened, and the store is untouched.
+mkdir "$tmp/data"
+"$bin" sim --frames 5 --data-dir "$tmp/data" >/dev/null 2>&1
+cp "$tmp/data/touchline.db" "$tmp/store.before"
+expect "sim events over the store" 1 "the game's store" "$bin" sim --front-end --data-dir "$tmp/data" --events "$tmp/data/touchline.db"
+expect "sim log over the store's journal" 1 "the game's store" "$bin" sim --data-dir "$tmp/data" --log "$tmp/data/./touchline.db-wal"
+expect "shot over the store" 1 "the game's store" "${shot[@]}" --frames 2 --data-dir "$tmp/data" --out "$tmp/data/touchline.db"
+if ! cmp -s "$tmp/data/touchline.db" "$tmp/store.before"; then
+    echo "FAIL the store was changed by a refused output"
+    failed=1
+fi
+# A damaged store set aside is said on stderr, with no --log to say it in.
+for cmd in sim shot; do
+    mkdir "$tmp/damaged-$cmd"
+    head -c 3000 /bin/sh >"$tmp/damaged-$cmd/touchline.db"
+    if [ "$cmd" = sim ]; then run=("$bin" sim --frames 5); else run=("${shot[@]}" --frames 2 --out "$tmp/d.png"); fi
+    expect "$cmd sets a damaged store aside aloud" 0 "kept it as" "${run[@]}" --data-dir "$tmp/damaged-$cmd"
+done
 expect "sim with a difficulty of nan" 2 "--difficulty" "$bin" sim --difficulty nan
 expect "play with an empty data folder" 2 "--data-dir" "$bin" play --data-dir ""
 expect "sim with an empty data folder" 2 "--data-dir" "$bin" sim --data-dir ""
@@ -69,4 +87,27 @@ for sig in TERM INT; do
         fi
     fi
 done
+
+# SIGHUP (the terminal closed) ends play like a quit, with its log written out.
+mkdir "$tmp/hup"
+env ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$bin" play --quick --data-dir "$tmp/hup" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 1 600); do
+    mask=$(awk '/^SigCgt/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1)) && break
+    sleep 0.1
+done
+sleep 1
+kill -HUP "$pid"
+for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    echo "FAIL play ignores SIGHUP"
+    failed=1
+elif grep -q "play: ended" "$tmp/hup/touchline.log"; then
+    echo "ok   play flushes its log on SIGHUP"
+else
+    echo "FAIL play lost its log on SIGHUP: $(wc -c <"$tmp/hup/touchline.log") bytes"
+    failed=1
+fi
 exit $failed

@@ -130,6 +130,71 @@ TEST(OutputPath, AProblemIsFoundBeforeTheWorkAndNamed) {
     fs::remove_all(root);
 }
 
+// An output file that is the store, or one of the files that go with it, would destroy the
+// player's gold, however its name is spelt.
+TEST(OutputPath, TheStoreAndItsFilesAreRefusedHoweverTheyAreNamed) {
+    std::string dir = (fs::temp_directory_path() / "touchline-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const fs::path data = dir;
+    fs::create_directory(data / "sub");
+    std::ofstream(data / "touchline.db") << "the store";
+    fs::create_symlink(data / "touchline.db", data / "link.json");
+    fs::create_directory_symlink(data, data / "sub" / "again");
+    fs::create_hard_link(data / "touchline.db", data / "sub" / "hard.json");
+    struct Case {
+        fs::path out;
+        bool refused;
+    };
+    const Case cases[] = {
+        {data / "touchline.db", true},
+        {data / "sub" / ".." / "touchline.db", true},
+        {data / "." / "touchline.db-wal", true},
+        {data / "touchline.db-shm", true},
+        {data / "touchline.db-journal", true},
+        {data / "touchline.db.corrupt-3", true},
+        {data / "touchline.db.corrupt-12-wal", true},
+        {data / "link.json", true},
+        {data / "sub" / "again" / "touchline.db", true},
+        {data / "sub" / "hard.json", true},
+        {data / "events.json", false},
+        {data / "touchline.dbx", false},
+        {data / "touchline.db.corrupt-", false},
+        {data / "sub" / "touchline.db", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.string());
+        const std::string problem = app::StoreOutputProblem(c.out.string(), data.string());
+        EXPECT_EQ(!problem.empty(), c.refused) << problem;
+    }
+    EXPECT_EQ(app::StoreOutputProblem("events.json", data.string()), "");
+    fs::remove_all(data);
+}
+
+// An option where a value should be is not taken for a file name, and an option given twice is
+// refused rather than one of the two silently counting.
+TEST(CommandLine, AMissingValueAndARepeatedOptionAreRefused) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {{"sim", "--events", "--seed", "3"}, "--events needs a value, not the option --seed"},
+        {{"sim", "--log", "--front-end"}, "--log needs a value"},
+        {{"shot", "--out", "--frames", "2"}, "--out needs a value"},
+        {{"sim", "--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"sim", "--data-dir", "a", "--data-dir", "b"}, "--data-dir is given twice"},
+        {{"play", "--quick", "--quick"}, "--quick is given twice"},
+        {{"shot", "--size", "64x64", "--size", "32x32"}, "--size is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorHas);
+        const app::ParseResult r = Parse(c.args);
+        EXPECT_FALSE(r.command);
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << r.error;
+    }
+    EXPECT_TRUE(Parse({"sim", "--seed", "1", "--events", "e.json", "--frames", "5"}).command);
+}
+
 TEST(CommandLine, PlayTakesARenderScaleFromAQuarterToOne) {
     struct PlayCase {
         std::vector<const char*> args;

@@ -106,7 +106,7 @@ TEST(Monkey, TheReportShowsTheGamesLogLinesSafely) {
     const sim::MonkeyResult r = sim::RunMonkey(options);
     ASSERT_TRUE(r.failure);
     const std::string report = sim::FormatMonkeyFailure(options, *r.failure);
-    EXPECT_NE(report.find("host: advert failed\\x1b[31m\\x0aeee"), std::string::npos) << report;
+    EXPECT_NE(report.find("host: advert failed\\x1b[31m\\neee"), std::string::npos) << report;
     std::size_t longest = 0;
     for (std::size_t at = 0, next = 0; at < report.size(); at = next + 1) {
         next = report.find('\n', at);

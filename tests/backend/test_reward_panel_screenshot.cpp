@@ -13,6 +13,7 @@
 #include "engine/host/host_bridge.hpp"
 #include "engine/resources/asset_files.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/host/host_names.hpp"
 #include "game/process_statics.hpp"
 
 namespace engine {
@@ -44,7 +45,8 @@ Shot RenderPanel(Size size) {
     const std::string assetRoot = FindAssetRoot(nullptr).string();
     InstallAssetLoaders(world.resources(), assetRoot);
     content::RegisterScenes(world);
-    DesktopRewardPanel* panel = DesktopRewardPanel::Install(world);
+    DesktopRewardPanel* panel =
+        DesktopRewardPanel::Install(world, touchline::host_names::kReceiver, touchline::host_names::kReward);
     world.scenes().LoadScene(content::kMatchScene);
     world.Frame(0.0f);
     Shot shot;

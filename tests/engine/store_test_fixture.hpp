@@ -52,6 +52,15 @@ inline int RunInChild(const std::function<void()>& body) {
     return WEXITSTATUS(status);
 }
 
+// A child's checks: each failed one is told on stderr and counted, the count its exit code.
+struct ChildChecks {
+    int failed = 0;
+    void operator()(bool ok, const char* what) {
+        if (!ok) std::fprintf(stderr, "child: %s\n", what);
+        failed += ok ? 0 : 1;
+    }
+};
+
 class StoreTest : public ::testing::Test {
 public:
     void SetUp() override {

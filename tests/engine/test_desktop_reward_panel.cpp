@@ -47,7 +47,7 @@ public:
     RewardPanelTest() {
         world.log().KeepRecent(64);
         world.screen() = {1280, 720};
-        panel = DesktopRewardPanel::Install(world);
+        panel = DesktopRewardPanel::Install(world, "Communicator", "addgolds");
         world.scenes().Register(
             0, [this](World& w) { scene = &w.CreateObject("menu").AddComponent<SceneControls>(); });
         world.scenes().LoadScene(0);

@@ -111,6 +111,20 @@ TEST_F(HostBridgeTest, AFrameOfMessagesIsSavedInOneCommit) {
     EXPECT_EQ(world.store().commits(), before + 1) << "a frame with no messages writes nothing";
 }
 
+// A burst larger than a frame takes waits for the next frames instead of being dropped.
+TEST_F(HostBridgeTest, MoreMessagesThanAFrameTakesArriveOverTheNextFrames) {
+    auto& saver = world.CreateObject("Communicator").AddComponent<Saver>();
+    const int burst = static_cast<int>(HostBridge::kPerFrame) * 2 + 100;
+    for (int i = 0; i < burst; ++i) ASSERT_TRUE(world.host().Post("Communicator", "addgolds", "1"));
+    const std::int64_t before = world.store().commits();
+    for (const int expected : {1024, 2048, burst, burst}) {
+        world.Frame(0.02f);
+        EXPECT_EQ(saver.total, expected);
+    }
+    EXPECT_EQ(world.store().commits(), before + 3) << "one commit a frame that delivered";
+    EXPECT_EQ(world.log().errorCount(), 0u);
+}
+
 TEST_F(HostBridgeTest, AFullQueueRefusesTheNewestAndSaysHowMany) {
     auto& saver = world.CreateObject("Communicator").AddComponent<Saver>();
     for (std::size_t i = 0; i < HostBridge::kMaxQueued; ++i) {
@@ -119,13 +133,13 @@ TEST_F(HostBridgeTest, AFullQueueRefusesTheNewestAndSaysHowMany) {
     EXPECT_FALSE(world.host().Post("Communicator", "addgolds", "1000"));
     EXPECT_FALSE(world.host().Post("Communicator", "addgolds", "1000"));
     world.Frame(0.02f);
-    EXPECT_EQ(saver.total, static_cast<int>(HostBridge::kMaxQueued)) << "every accepted one arrives";
     EXPECT_EQ(world.log().errorCount(), 1u);
-    EXPECT_TRUE(world.log().Contains("refused 2 messages"));
-    // The queue takes messages again once the frame has emptied it.
+    EXPECT_TRUE(world.log().Contains("dropped 2 messages"));
+    EXPECT_FALSE(world.log().Contains("was told")) << "nothing told the host";
+    // Room again as soon as a frame has taken some.
     EXPECT_TRUE(world.host().Post("Communicator", "addgolds", "5"));
-    world.Frame(0.02f);
-    EXPECT_EQ(saver.total, static_cast<int>(HostBridge::kMaxQueued) + 5);
+    for (std::size_t f = 0; f < HostBridge::kMaxQueued / HostBridge::kPerFrame + 1; ++f) world.Frame(0.02f);
+    EXPECT_EQ(saver.total, static_cast<int>(HostBridge::kMaxQueued) + 5) << "every accepted one arrives";
     EXPECT_EQ(world.log().errorCount(), 1u);
 }
 

@@ -122,6 +122,22 @@ TEST_F(LogFileTest, EveryLineIsWholeInTheFileHoweverTheGameEnds) {
     EXPECT_EQ(FileText(), "kick off\noooo   RESTING (4 times)\noooo   CATCH the ball in both hands\n");
 }
 
+// Paths, host errors and Java exception texts come from outside: none may split a line of the log
+// or reach a terminal that shows it as an escape sequence.
+TEST_F(LogFileTest, ControlCharactersInALineAreWrittenAsEscapes) {
+    {
+        Log log;
+        ASSERT_TRUE(log.Open(path_, false));
+        log.Error("store /data/a\nerror: forged/touchline.db: cannot open");
+        log.Info("host threw \x1b[31mred\r\tdone\x7f");
+        log.Info("a \\ backslash and \xc3\xa9 stay as they are");
+    }
+    EXPECT_EQ(FileText(),
+              "error: store /data/a\\nerror: forged/touchline.db: cannot open\n"
+              "host threw \\x1b[31mred\\r\\tdone\\x7f\n"
+              "a \\ backslash and \xc3\xa9 stay as they are\n");
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogStillWorks) {
     Log log;
     log.KeepRecent(4);

@@ -40,16 +40,15 @@ void ExpectHolds(const Store& store, const StoredValue& v) {
     }
 }
 
-// A child's way to a full disk: no file may grow past the largest in `dir`, and writing past
-// that fails instead of killing the process. Returns the limit it replaced.
-rlimit CapFileSizesAtTheLargestIn(const fs::path& dir) {
-    std::uintmax_t largest = 0;
-    for (const auto& e : fs::directory_iterator(dir)) largest = std::max(largest, e.file_size());
+// A child's way to a full disk: no file may be written past its first page, where every file of
+// a store already ends, and writing past that fails instead of killing the process. Returns the
+// limit it replaced.
+rlimit FillTheDisk() {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     rlimit capped = limit;
-    capped.rlim_cur = largest;
+    capped.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &capped);
     return limit;
 }
@@ -98,6 +97,37 @@ TEST_F(StoreTest, ANonFiniteFloatReadsAsItsFallbackWithALogLine) {
             EXPECT_EQ(store->GetFloat(v.key), 0.0f);
             EXPECT_EQ(log_.errorCount(), errorsBefore + 1) << "said once per key";
         }
+    }
+}
+
+// A value the game never writes, such as one edited in by hand, is brought into its key's range.
+TEST_F(StoreTest, AValueOutsideItsKeysRangeIsReadAtTheNearestEndWithOneLogLine) {
+    constexpr StoreKey<float> kRate{"rate", 0.0f, 0.0f, 1.0f};
+    constexpr StoreKey<int> kCap{"cap", 60, 30, 60};
+    struct Case {
+        StoredValue stored;
+        Store::Value read;
+        bool logged;
+    };
+    const Case cases[] = {
+        {{"rate", 1e30f}, 1.0f, true}, {{"rate", -1e30f}, 0.0f, true}, {{"rate", 0.5f}, 0.5f, false},
+        {{"rate", kNaN}, 0.0f, true},  {{"cap", 1000}, 60, true},      {{"cap", INT_MIN}, 30, true},
+        {{"cap", 30}, 30, false},      {{"rate", 7}, 0.0f, false},     {{"cap", 2.5f}, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.key + (c.logged ? " out of range" : " in range"));
+        EmptyDir();
+        auto store = Open();
+        Put(*store, c.stored);
+        const std::size_t errors = log_.errorCount();
+        for (int read = 0; read < 2; ++read) {
+            if (const int* i = std::get_if<int>(&c.read)) {
+                EXPECT_EQ(store->Get(kCap), *i);
+            } else {
+                EXPECT_EQ(store->Get(kRate), std::get<float>(c.read));
+            }
+        }
+        EXPECT_EQ(log_.errorCount(), errors + (c.logged ? 1 : 0)) << "one line, however often it is read";
     }
 }
 
@@ -196,16 +226,12 @@ TEST_F(StoreTest, AWriteIsSavedWhenTheCallReturns) {
 TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
     // The child caps the size of the files it may write, as a full disk would.
     const int failures = RunInChild([&] {
-        int failed = 0;
-        auto check = [&failed](bool ok, const char* what) {
-            if (!ok) std::fprintf(stderr, "child: %s\n", what);
-            failed += ok ? 0 : 1;
-        };
+        ChildChecks check;
         Log log;
         log.KeepRecent(16);
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 1);
-        const rlimit limit = CapFileSizesAtTheLargestIn(dir_);
+        const rlimit limit = FillTheDisk();
 
         check(store->notSavingReason().empty(), "no complaint before the disk fills");
         check(!store->SetInt("golden", 2), "a refused write is not reported saved");
@@ -221,14 +247,65 @@ TEST_F(StoreTest, AWriteTheDiskRefusedIsTriedAgain) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::int64_t before = store->writes();
         check(store->SetInt("golden", 3), "the same value, but never saved: written now");
-        check(store->writes() == before + 1, "the unsaved value is written again");
+        check(store->writes() == before + 2, "every unsaved value goes out with it");
         check(log.Contains("works again"), "the recovery is logged");
         check(store->notSavingReason().empty(), "the complaint ends with the recovery");
-        std::_Exit(failed);
+        std::_Exit(check.failed);
     });
     ASSERT_EQ(failures, 0);
     auto store = Open();
     EXPECT_EQ(store->GetInt("golden"), 3);
+    EXPECT_EQ(store->GetFloat("diff"), 0.5f);
+}
+
+// The disk fills and frees: a value written once while it was full must not wait for a second
+// write of its own key, and nothing may say "saved" while it is still only in memory.
+TEST_F(StoreTest, AValueTheDiskRefusedGoesOutWithTheNextCommitThatWorks) {
+    const int failures = RunInChild([&] {
+        ChildChecks check;
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 350);
+        const rlimit limit = FillTheDisk();
+        check(!store->SetInts({{"golden", 150}, {"baxi", 1}}), "the purchase is refused");
+        check(store->Pending("golden") && store->Pending("baxi"), "both wait for the disk");
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store->BeginBatch();
+        check(!store->EndBatch(), "a batch that writes nothing saves nothing");
+        check(!store->notSavingReason().empty(), "nor does it clear the notice");
+        check(store->SetFloat("diff", 0.25f), "another key's write works");
+        check(!store->Pending("baxi") && !store->Pending("golden"), "and took the purchase with it");
+        check(store->notSavingReason().empty(), "the notice clears once nothing is pending");
+        std::_Exit(check.failed);
+    });
+    ASSERT_EQ(failures, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("golden"), 150);
+    EXPECT_EQ(store->GetInt("baxi"), 1) << "the gold after paying, and the team with it";
+    EXPECT_EQ(store->GetFloat("diff"), 0.25f);
+}
+
+// A disk with room for the store but not for its write-ahead log to grow: the log's space is
+// given back to it and the commit tried again, instead of every save failing for the rest of
+// the run.
+TEST_F(StoreTest, ALogThatCannotGrowIsCheckpointedAndTheCommitTriedAgain) {
+    const int failures = RunInChild([&] {
+        ChildChecks check;
+        Log log;
+        auto store = Store::Open(path_.string(), log);
+        store->SetInt("golden", 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &small);
+        bool allSaved = true;
+        for (int i = 1; i <= 200; ++i)
+            allSaved = store->SetInts({{"golden", i}, {"key " + std::to_string(i % 7), i}}) && allSaved;
+        check(allSaved, "every commit reaches the disk");
+        check(log.errorCount() == 0, "and none is refused on the way");
+        std::_Exit(check.failed);
+    });
+    ASSERT_EQ(failures, 0);
+    EXPECT_EQ(Open()->GetInt("golden"), 200);
 }
 
 // A purchase: the new gold total and the team's key in one transaction.
@@ -258,7 +335,7 @@ TEST_F(StoreTest, SeveralIntsTheDiskRefusedLeaveNeitherOnDisk) {
         Log log;
         auto store = Store::Open(path_.string(), log);
         store->SetInt("golden", 230);
-        CapFileSizesAtTheLargestIn(dir_);
+        FillTheDisk();
         store->SetInts({{"golden", 30}, {"England_lock", 1}});
         failed += store->GetInt("golden") == 30 && store->GetInt("England_lock") == 1 ? 0 : 1;
         failed += log.errorCount() == 1 ? 0 : 1;

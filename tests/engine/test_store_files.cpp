@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "tests/engine/store_test_fixture.hpp"
 
@@ -143,3 +144,50 @@ TEST_F(StoreFileTest, MissingDirectoriesAreCreated) {
 }
 
 }  // namespace
+
+// SQLite reads a name that starts with "file:" as a URI; the store takes every name as a file's.
+TEST_F(StoreFileTest, ANameThatLooksLikeAUriIsAPlainFileName) {
+    for (const std::string folder : {"file:saves?mode=memory&x=", "file:saves"}) {
+        SCOPED_TRACE(folder);
+        const int failures = RunInChild([&] {
+            if (chdir(dir_.c_str()) != 0) std::_Exit(10);
+            Log log;
+            auto store = Store::Open(folder + "/touchline.db", log);
+            const bool saved = store->persistent() && store->SetInt("golden", 42);
+            std::_Exit(saved ? 0 : 1);
+        });
+        EXPECT_EQ(failures, 0);
+        auto store = Store::Open((dir_ / folder / "touchline.db").string(), log_);
+        EXPECT_EQ(store->GetInt("golden"), 42) << "the value is in the folder of that name";
+    }
+}
+
+// The store file is never reached through a symbolic link, which could write the player's data
+// anywhere outside the data folder.
+TEST_F(StoreFileTest, AStoreThatIsASymbolicLinkIsNotFollowedAndSaysSo) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directory(outside);
+    const struct {
+        const char* name;
+        bool targetExists;
+    } cases[] = {{"a link to an empty file", true}, {"a dangling link", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path_);
+        fs::remove(outside / "target.db");
+        if (c.targetExists) WriteBytes(outside / "target.db", "");
+        fs::create_symlink(outside / "target.db", path_);
+        {
+            auto store = Open();
+            EXPECT_FALSE(store->persistent());
+            EXPECT_NE(store->notSavingReason().find("symbolic link"), std::string::npos)
+                << store->notSavingReason();
+            EXPECT_FALSE(store->SetInt("golden", 5));
+        }
+        EXPECT_TRUE(fs::is_symlink(path_));
+        EXPECT_EQ(fs::exists(outside / "target.db"), c.targetExists) << "nothing made where it points";
+        if (c.targetExists) {
+            EXPECT_EQ(fs::file_size(outside / "target.db"), 0u) << "nor written there";
+        }
+    }
+}

@@ -188,3 +188,87 @@ TEST(MemoryStore, IsNotMeantToSaveAndSaysNothingAboutIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store of a few values, cut short so that it must be recovered.
+class InterruptedRecoveryTest : public StoreTest {
+public:
+    void MakeDamagedStore() {
+        {
+            auto store = Open();
+            store->SetInts({{"golden", 100}, {"baxi", 1}, {"Argentina_lock", 1}});
+        }
+        fs::resize_file(path_, 8191);
+    }
+    void ExpectRecovered(const Store& store) {
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.GetInt("golden"), 100);
+        EXPECT_EQ(store.GetInt("baxi"), 1);  // the first row sits on the lost last byte
+    }
+};
+
+}  // namespace
+
+// Each state a run of the recovery can be cut off in, by a kill or a full disk, is finished by the
+// next run.
+TEST_F(InterruptedRecoveryTest, TheNextRunFindsEveryRecoveredValue) {
+    struct Case {
+        const char* name;
+        std::function<void(InterruptedRecoveryTest&)> cutOff;
+    };
+    const Case cases[] = {
+        {"killed after the damaged file was set aside",
+         [](InterruptedRecoveryTest& t) { fs::rename(t.path_, t.Aside(1)); }},
+        {"a full disk left an empty file in its place",
+         [](InterruptedRecoveryTest& t) {
+             fs::rename(t.path_, t.Aside(1));
+             WriteBytes(t.path_, "");
+         }},
+        {"killed while the new store was being built",
+         [](InterruptedRecoveryTest& t) { WriteBytes(t.path_.string() + ".new", std::string(5000, 'x')); }},
+        {"killed after the old file was linked aside",
+         [](InterruptedRecoveryTest& t) { fs::create_hard_link(t.path_, t.Aside(1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyDir();
+        MakeDamagedStore();
+        c.cutOff(*this);
+        {
+            auto store = Open();
+            ExpectRecovered(*store);
+        }
+        EXPECT_FALSE(fs::exists(path_.string() + ".new"));
+        auto store = Open();
+        ExpectRecovered(*store);
+    }
+}
+
+// A full disk, or anything else that stops the new store from being written whole, leaves the
+// damaged file where it was: never an empty store that the next run would take for a new one.
+TEST_F(InterruptedRecoveryTest, ANewStoreThatCannotBeWrittenLeavesTheDamagedFileForTheNextRun) {
+    MakeDamagedStore();
+    const std::string damaged = ReadBytes(path_);
+    const fs::path blocker = path_.string() + ".new";
+    fs::create_directories(blocker / "in the way");
+    {
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("golden"), 100) << "read, and kept in memory for this run";
+        EXPECT_FALSE(store->notSavingReason().empty());
+    }
+    EXPECT_TRUE(ReadBytes(path_) == damaged) << "the store is not replaced by a part of one";
+    fs::remove_all(blocker);
+    auto store = Open();
+    ExpectRecovered(*store);
+}
+
+// A journal's name taken by a folder: SQLite cannot open the store, but its values still count.
+TEST_F(StoreRecoveryTest, AStoreWhoseJournalNameIsAFolderIsStillRead) {
+    MakeStore();
+    fs::create_directory(path_.string() + "-wal");
+    auto store = Open();
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->GetInt("golden"), 1234);
+    EXPECT_EQ(ExpectNoValueChanged(*store), kKeys);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/host/desktop_reward_panel.hpp"
 #include "engine/host/host_bridge.hpp"
+#include "game/host/host_names.hpp"
 #include "tests/support/menu_test_context.hpp"
 
 namespace touchline::testing {
@@ -67,7 +68,8 @@ TEST(MenuBackKey, ClosesTheOpenOverlayFirstOnEveryPage) {
              {Overlay::Instructions, Overlay::OptionsPanel, Overlay::NoGoldDialog, Overlay::RewardPanel}) {
             SCOPED_TRACE(std::string(Name(overlay)) + " on page " + std::to_string(page));
             MenuTestContext ctx;
-            engine::DesktopRewardPanel* panel = engine::DesktopRewardPanel::Install(ctx.world());
+            engine::DesktopRewardPanel* panel =
+                engine::DesktopRewardPanel::Install(ctx.world(), host_names::kReceiver, host_names::kReward);
             ASSERT_NE(panel, nullptr);
             Menu::flag = page;
             ctx.Frames(1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/host_receiver.hpp"
 #include "content/scenes.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/gui/gui.hpp"
@@ -11,6 +10,7 @@
 #include "engine/resources/asset_files.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/host/host_names.hpp"
 #include "game/process_statics.hpp"
 
 namespace touchline::testing {
@@ -79,7 +79,7 @@ void MenuTestContext::PressKey(engine::KeyCode key) {
 }
 
 void MenuTestContext::SendReward(const std::string& amount) {
-    world_->host().Post(content::kHostReceiverName, "addgolds", amount);
+    world_->host().Post(host_names::kReceiver, host_names::kReward, amount);
 }
 
 const engine::DrawList& MenuTestContext::drawList() const { return world_->gui().drawList(); }

@@ -230,6 +230,30 @@ TEST_F(JniHostTest, TextsSentBeforeTheHostExistsWaitForIt) {
         world.log().Contains("dropped a string with a broken surrogate pair sent for Communicator.addgolds"));
 }
 
+// The native method returns nothing, so Java never learns that a text was not taken: none is
+// dropped while the queue has room, however many come in one frame.
+TEST_F(JniHostTest, ABurstOfRewardsLargerThanAFrameTakesAllArrives) {
+    UseHost();
+    const std::size_t burst = 2000;
+    for (std::size_t i = 0; i < burst; ++i) activity.Send(u"1");
+    world.Frame(0.02f);
+    EXPECT_EQ(recorder->got.size(), HostBridge::kPerFrame);
+    world.Frame(0.02f);
+    EXPECT_EQ(recorder->got.size(), burst);
+    EXPECT_EQ(world.log().errorCount(), 0u);
+}
+
+TEST_F(JniHostTest, TextsBeforeTheHostExistsAreBoundedAndWhatWasDroppedIsSaid) {
+    const std::size_t sent = HostBridge::kMaxQueued + 10;
+    for (std::size_t i = 0; i < sent; ++i) activity.Send(u"1");
+    UseHost();
+    for (std::size_t f = 0; f <= HostBridge::kMaxQueued / HostBridge::kPerFrame; ++f) world.Frame(0.02f);
+    // The host's queue is full with them and the line that says how many more were dropped.
+    EXPECT_EQ(recorder->got.size(), HostBridge::kMaxQueued - 1);
+    EXPECT_EQ(world.log().errorCount(), 1u);
+    EXPECT_TRUE(world.log().Contains("dropped 11 texts sent before the game was ready"));
+}
+
 TEST_F(JniHostTest, TextsGoToTheConfiguredReceiver) {
     UseHost(ActivitySettings("Elsewhere", "addgolds"));
     activity.Send(u"5");

@@ -7,6 +7,7 @@
 #include "engine/gui/gui.hpp"
 #include "engine/input/input.hpp"
 #include "engine/store/store.hpp"
+#include "game/common/store_keys.hpp"
 #include "game/match/crowd_ambience.hpp"
 #include "game/presentation/sound_settings.hpp"
 
@@ -47,8 +48,8 @@ TEST_F(SoundSettingsTest, TheSavedVolumeAppliesAndAbsentMeansFull) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::World w;
-        if (c.saved) w.store().SetFloat(SoundSettings::kVolumeKey, c.volume);
-        w.store().SetInt(SoundSettings::kMuteKey, c.mute);
+        if (c.saved) w.store().Set(store_keys::kVolume, c.volume);
+        w.store().Set(store_keys::kMute, c.mute);
         w.CreateObject("Sound Settings").AddComponent<SoundSettings>();
         w.Frame(kDt);
         EXPECT_FLOAT_EQ(w.audio().recorder()->masterVolume(), c.master);
@@ -56,15 +57,15 @@ TEST_F(SoundSettingsTest, TheSavedVolumeAppliesAndAbsentMeansFull) {
 }
 
 TEST_F(SoundSettingsTest, MMutesAndUnmutesAndTheStoreKeepsIt) {
-    world.store().SetFloat(SoundSettings::kVolumeKey, 0.6f);
+    world.store().Set(store_keys::kVolume, 0.6f);
     Begin();
     EXPECT_FLOAT_EQ(master(), 0.6f);
     PressM();
     EXPECT_FLOAT_EQ(master(), 0.0f);
-    EXPECT_EQ(world.store().GetInt(SoundSettings::kMuteKey), 1);
+    EXPECT_EQ(world.store().Get(store_keys::kMute), 1);
     PressM();
     EXPECT_FLOAT_EQ(master(), 0.6f);
-    EXPECT_EQ(world.store().GetInt(SoundSettings::kMuteKey), 0);
+    EXPECT_EQ(world.store().Get(store_keys::kMute), 0);
 }
 
 // Each press says on the screen what it did, for a moment, then the notice goes.
