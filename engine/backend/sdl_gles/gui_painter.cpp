@@ -35,10 +35,11 @@ std::string FontFile(const Font* font) {
 }
 
 GuiPainter::GuiPainter(std::string assetRoot, Log& log)
-    : program_(shaders::kGuiVertex, shaders::kGuiFragment),
+    : imageProgram_(shaders::kGuiVertex, shaders::kGuiImageFragment),
+      maskProgram_(shaders::kGuiVertex, shaders::kGuiMaskFragment),
       textures_(std::move(assetRoot), log),
       fonts_(log) {
-    uMask_ = program_.Uniform("uMask");
+    uTexelToUv_ = maskProgram_.Uniform("uTexelToUv");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -66,10 +67,13 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.width),
-                static_cast<float>(screen.height));
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    for (GlProgram* program : {&imageProgram_, &maskProgram_}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreen"), static_cast<float>(screen.width),
+                    static_cast<float>(screen.height));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    batchProgram_ = &maskProgram_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -89,7 +93,7 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
 void GuiPainter::DrawTexture(const DrawCommand& command) {
     const GLuint texture = command.texture != nullptr ? textures_.Get(*command.texture) : textures_.white();
     if (texture == 0) return;
-    Use(texture, false);
+    Use(texture, 0);
     AddQuad(command.rect, {0.0f, 0.0f}, {1.0f, 1.0f}, Premultiplied(command.tint));
 }
 
@@ -108,16 +112,16 @@ void GuiPainter::DrawText(const DrawCommand& command) {
         }
     }
     const std::vector<GlyphQuad> quads = LayoutText(*atlas, command.text, command.rect, command.alignment);
-    Use(atlas->texture(), true);
+    Use(atlas->texture(), atlas->side());
     const Vec4 color = Premultiplied(command.textColor * command.tint);
     for (const GlyphQuad& q : quads) AddQuad(q.rect, q.uv0, q.uv1, color);
 }
 
-void GuiPainter::Use(GLuint texture, bool mask) {
-    if (texture == batchTexture_ && mask == batchMask_) return;
+void GuiPainter::Use(GLuint texture, int maskSide) {
+    if (texture == batchTexture_ && maskSide == batchMaskSide_) return;
     Flush();
     batchTexture_ = texture;
-    batchMask_ = mask;
+    batchMaskSide_ = maskSide;
 }
 
 void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
@@ -131,7 +135,15 @@ void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
 void GuiPainter::Flush() {
     if (batch_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glUniform1i(uMask_, batchMask_ ? 1 : 0);
+    GlProgram& program = batchMaskSide_ > 0 ? maskProgram_ : imageProgram_;
+    if (&program != batchProgram_) {
+        program.Use();
+        batchProgram_ = &program;
+    }
+    if (batchMaskSide_ > 0) {
+        const float texel = 1.0f / static_cast<float>(batchMaskSide_);
+        glUniform2f(uTexelToUv_, texel, texel);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));

@@ -42,19 +42,22 @@ private:
     };
     void DrawTexture(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
-    void Use(GLuint texture, bool mask);
+    // `maskSide`: the side of the glyph atlas `texture` is, or 0 for a picture.
+    void Use(GLuint texture, int maskSide);
     void AddQuad(const ScreenRect& rect, Vec2 uv0, Vec2 uv1, Vec4 color);
     void Flush();
 
-    GlProgram program_;
+    GlProgram imageProgram_;
+    GlProgram maskProgram_;  // glyph coverage, addressed in texels
     TextureCache textures_;
     FontCache fonts_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
-    GLint uMask_ = -1;
+    GLint uTexelToUv_ = -1;
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
-    bool batchMask_ = false;
+    int batchMaskSide_ = 0;
+    GlProgram* batchProgram_ = nullptr;
 };
 
 }  // namespace engine
