@@ -2,7 +2,7 @@
 # Plays a match (touchline play --quick) in a real window of a given size on a virtual X display
 # that this script starts, and reports what it cost: frames a second, CPU a frame over all the
 # process's threads, peak resident memory, the 99th percentile of the gaps between pictures and
-# the slowest gap after the first picture. Nobody touches the controls: the computer side plays.
+# the slowest gap after the first picture, and the X server's CPU a frame beside the game's. Nobody touches the controls: the computer side plays.
 #
 #   scripts/measure-window.sh [-b TOUCHLINE] [-s SECONDS] [-w WARMUP] [-g WxH] [-d DISPLAY_NUMBER]
 #                             [-- EXTRA PLAY OPTIONS]
@@ -74,12 +74,17 @@ xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
 
 ticks=$(getconf CLK_TCK)
 # Fields 14 and 15 of /proc/PID/stat: user and system time of all threads, in ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+minor_faults() { awk '{print $10}' "/proc/$game_pid/stat"; }
 sleep "$warmup"
-start_ticks=$(cpu_ticks)
+start_ticks=$(cpu_ticks "$game_pid")
+start_x=$(cpu_ticks "$xvfb_pid")
+start_faults=$(minor_faults)
 start_ns=$(date +%s%N)
 sleep "$seconds"
-end_ticks=$(cpu_ticks)
+end_ticks=$(cpu_ticks "$game_pid")
+end_x=$(cpu_ticks "$xvfb_pid")
+end_faults=$(minor_faults)
 end_ns=$(date +%s%N)
 peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$game_pid/status")
 size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
@@ -92,12 +97,14 @@ line=$(grep -o 'renderer: [0-9]* frames presented in [0-9.]* s.*' "$data/touchli
 read -r frames span p99 slowest < <(sed -E 's/renderer: ([0-9]+) frames presented in ([0-9.]+) s, 99 % of gaps up to ([0-9.]+) ms, the slowest after the first ([0-9.]+) ms/\1 \2 \3 \4/' <<<"$line")
 [[ -n "${frames:-}" && "$frames" -gt 1 ]] || { echo "measure-window: the game presented no frames" >&2; exit 1; }
 
-awk -v c="$((end_ticks - start_ticks))" -v t="$ticks" -v ns="$((end_ns - start_ns))" -v f="$frames" \
+awk -v c="$((end_ticks - start_ticks))" -v x="$((end_x - start_x))" -v pf="$((end_faults - start_faults))" -v t="$ticks" -v ns="$((end_ns - start_ns))" -v f="$frames" \
   -v span="$span" -v kb="$peak_kb" -v p99="$p99" -v slow="$slowest" -v size="$size" 'BEGIN {
   fps = (f - 1) / span
   cpu = c / t
   printf "window %s, %d frames in %.1f s: %.1f frames a second\n", size, f, span, fps
   printf "cpu a frame, all threads: %.2f ms (%.2f cores)\n", cpu * 1000 / (fps * ns / 1e9), cpu / (ns / 1e9)
+  printf "the X server, a frame: %.2f ms (putting the pictures on the screen)\n", x / t * 1000 / (fps * ns / 1e9)
+  printf "page faults a frame: %.0f\n", pf / (fps * ns / 1e9)
   printf "peak resident memory: %.1f MB\n", kb / 1024
   printf "gaps between pictures: 99 %% up to %s ms, the slowest after the first %s ms\n", p99, slow
 }'
