@@ -62,6 +62,33 @@ GuiPainter::~GuiPainter() {
 
 void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport) {
     if (list.empty() || screen.width <= 0 || screen.height <= 0) return;
+    BeginPass(screen, viewport);
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawCommand::Kind::Texture) {
+            DrawTexture(command);
+        } else {
+            DrawText(command);
+        }
+    }
+    EndPass();
+}
+
+void GuiPainter::Prepare(const Resources& resources, PixelSize viewport) {
+    if (resources.generation() == preparedGeneration_ || viewport.width <= 0 || viewport.height <= 0) return;
+    preparedGeneration_ = resources.generation();
+    // One pixel of each, fully transparent: the upload, and the shader a software renderer builds
+    // for each kind of texture, happen now instead of in the frame that first shows it.
+    BeginPass(viewport, viewport);
+    for (const Texture* texture : resources.All<Texture>()) {
+        const GLuint id = textures_.Get(*texture);
+        if (id == 0) continue;
+        Use(id, 0);
+        AddQuad({0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, Vec4(0.0f));
+    }
+    EndPass();
+}
+
+void GuiPainter::BeginPass(PixelSize screen, PixelSize viewport) {
     glViewport(0, 0, viewport.width, viewport.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -77,13 +104,9 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    for (const DrawCommand& command : list.commands()) {
-        if (command.kind == DrawCommand::Kind::Texture) {
-            DrawTexture(command);
-        } else {
-            DrawText(command);
-        }
-    }
+}
+
+void GuiPainter::EndPass() {
     Flush();
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -15,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace engine {
 
@@ -62,6 +63,8 @@ GlesRenderer::~GlesRenderer() {
 }
 
 void GlesRenderer::DrawScene(World& world) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gui_->Prepare(world.resources(), window_.drawableSize());
     const PixelSize view = target_->Bind(window_.drawableSize());
     scene_->Draw(world, view, target_->smoothing() == SceneTarget::Smoothing::None);
     target_->Resolve();
