@@ -5,11 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_BUILD_TESTS=OFF >/dev/null
-cmake --build build/release
+cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_BUILD_TESTS=OFF >/dev/null
+cmake --build build/play
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/release/app/touchline "$@"
+  exec ./build/play/app/touchline "$@"
 fi
 echo "No display found: playing the game headless instead (touchline sim --front-end --seed 1)."
-exec ./build/release/app/touchline sim --front-end --seed 1 "$@"
+exec ./build/play/app/touchline sim --front-end --seed 1 "$@"

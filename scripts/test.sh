@@ -15,7 +15,7 @@ cmake --build build/asan
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-# Tests on explicitly: run.sh builds the same folder without them.
+# run.sh builds its own folder (build/play) without the tests, so this one keeps them.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=OFF \
   -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
 cmake --build build/release

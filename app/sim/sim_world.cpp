@@ -19,6 +19,8 @@ SimWorld::SimWorld(const SimOptions& options) : world_(std::make_unique<engine::
     engine::World& world = *world_;
     world.SetHost(MakeGameHost(world.log()));
     world.random().Seed(options.seed);
+    // Nobody sees the legs of a headless match; the head and hands the game reads are still posed.
+    world.SetSkipUnseenPoses(true);
     if (!options.logPath.empty()) world.log().Open(options.logPath, false);
     if (!options.dataDir.empty()) {
         store_ = app::OpenDataStore(engine::UserDataDir(options.dataDir), world.log(), "touchline sim");

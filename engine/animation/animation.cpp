@@ -146,9 +146,16 @@ void Animation::Bind(AnimationState& state) {
     const auto& tracks = state.clip_->tracks();
     state.bones_.assign(tracks.size(), nullptr);
     state.keyCursors_.assign(tracks.size(), 0);
+    state.read_.assign(tracks.size(), false);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (Transform* bone = transform().Find(tracks[i].bone)) {
             state.bones_[i] = &bone->gameObject();
+            for (const Ref<GameObject>& read : readBones) {
+                for (const Transform* t = read ? &read->transform() : nullptr; t != nullptr;
+                     t = t->parent()) {
+                    if (t == bone) state.read_[i] = true;
+                }
+            }
         } else {
             world().log().Error("Animation on '" + gameObject().name() + "': clip '" + state.name_ +
                                 "' has no bone '" + tracks[i].bone + "'; that track is skipped");
@@ -159,7 +166,9 @@ void Animation::Bind(AnimationState& state) {
 void Animation::Pose(AnimationState& state, float time) {
     if (!state.bound_) Bind(state);
     const AnimationClip& clip = *state.clip_;
+    const bool readOnly = world().skipsUnseenPoses();
     for (std::size_t i = 0; i < state.bones_.size(); ++i) {
+        if (readOnly && !state.read_[i]) continue;
         GameObject* bone = state.bones_[i].get();
         if (bone == nullptr) continue;  // missing, or destroyed since
         const BonePose pose = clip.Sample(i, time, state.keyCursors_[i]);

@@ -57,6 +57,7 @@ private:
     std::shared_ptr<const AnimationClip> clip_;
     std::vector<Ref<GameObject>> bones_;   // one per track, found on the first pose; empty if missing
     std::vector<std::size_t> keyCursors_;  // one per track: where its last sample found its keys
+    std::vector<bool> read_;               // one per track: its bone leads to one in readBones
     bool bound_ = false;
 };
 
@@ -64,6 +65,10 @@ class Animation : public Component {
 public:
     Animation() : Component(NoFrameCallbacks{}) {}
     void Awake() override;
+
+    // Bones the game itself reads (a hand that holds the ball, a head that turns). In a world that
+    // skips unseen poses (World::SetSkipUnseenPoses) only they and the bones above them are posed.
+    std::vector<Ref<GameObject>> readBones;
 
     // Adds a clip, or swaps the clip of the same name (its playback state stays).
     void AddClip(std::shared_ptr<const AnimationClip> clip);

@@ -20,6 +20,9 @@ public:
     virtual void SetVoiceVolume(int voice, float volume) = 0;
     // Scales every sound, playing and to come; 0 silences them all.
     virtual void SetMasterVolume(float volume) = 0;
+    // Decodes the clip now, so that its first Play does not stall a frame. A device that keeps
+    // no decoded sounds has nothing to do.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
 };
 
 class RecordingAudioDevice final : public AudioDevice {

@@ -114,6 +114,10 @@ public:
     void SetStore(Store* store) { store_ = store; }
     void SetHost(std::unique_ptr<HostBridge> host);
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // For a headless run: while no renderer is attached, animation poses only the bones the game
+    // reads (Animation::readBones). Off by default, so that a test can look at every bone.
+    void SetSkipUnseenPoses(bool on) { skipUnseenPoses_ = on; }
+    bool skipsUnseenPoses() const { return skipUnseenPoses_ && renderer_ == nullptr; }
 
     // Asks the app to close after this frame (the game's "quit"). Frame loops check it.
     void RequestQuit() { quitRequested_ = true; }
@@ -161,6 +165,7 @@ private:
     std::unique_ptr<Store> ownStore_;  // an in-memory store until the app supplies one
     Store* store_ = nullptr;
     Renderer* renderer_ = nullptr;
+    bool skipUnseenPoses_ = false;
 };
 
 }  // namespace engine

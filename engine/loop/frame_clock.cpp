@@ -13,6 +13,4 @@ void SteadyFrameClock::Sleep(double seconds) {
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-void SteadyFrameClock::Yield() { std::this_thread::yield(); }
-
 }  // namespace engine

@@ -10,15 +10,12 @@ public:
     virtual double Now() = 0;
     // Gives the processor away for about `seconds`; the OS may wake us late.
     virtual void Sleep(double seconds) = 0;
-    // Gives up the rest of this time slice: the short, precise end of a wait.
-    virtual void Yield() = 0;
 };
 
 class SteadyFrameClock final : public FrameClock {
 public:
     double Now() override;
     void Sleep(double seconds) override;
-    void Yield() override;
 };
 
 }  // namespace engine

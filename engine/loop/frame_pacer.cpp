@@ -90,15 +90,10 @@ FramePlan FramePacer::NextTimed(bool idle) {
 }
 
 void FramePacer::WaitUntil(double deadline, bool idle) {
-    for (double left = deadline - clock_.Now(); left > 0.0; left = deadline - clock_.Now()) {
-        if (idle) {
-            clock_.Sleep(left);  // a late wake-up costs nothing on a still screen
-        } else if (left > kSpinSeconds) {
-            clock_.Sleep(left - kSpinSeconds);
-        } else {
-            clock_.Yield();
-        }
-    }
+    // One sleep: the OS never wakes a sleeper early, and a late wake-up costs nothing on a still
+    // screen.
+    const double left = deadline - clock_.Now() - (idle ? 0.0 : kWakeEarlySeconds);
+    if (left > 0.0) clock_.Sleep(left);
 }
 
 void FramePacer::Presented() { lastPresent_ = clock_.Now(); }

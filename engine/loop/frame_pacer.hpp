@@ -9,9 +9,10 @@
 //   a whole number of game frames and the pacer itself never waits. It watches the wall clock
 //   all the same and gives the display up for good when presents come too early (the driver
 //   ignores the wait) or too late (the frames do not keep up with the display);
-// - timed: the pacer sleeps until the next frame is due and ends the wait with short yields for
-//   precision, runs as many game frames as the time passed needs and draws only the last of
-//   them; with a drawing cap it draws only every few frames.
+// - timed: the pacer sleeps until a little before the next frame is due (the OS wakes a sleeper
+//   late rather than early, and a spin to the exact moment would keep a processor busy), runs as
+//   many game frames as the time passed needs and draws only the last of them; with a drawing
+//   cap it draws only every few frames.
 // When the game is idle (a pause, a menu) it waits by sleeping only and draws a few pictures a
 // second, so a screen that hardly changes does not keep a processor busy.
 #include <cstdint>
@@ -37,8 +38,8 @@ public:
     // Game frames run at once at most: a longer stall (a dragged window, a breakpoint) is
     // dropped instead of being played out in a rush.
     static constexpr int kMaxCatchUp = 6;
-    // The end of a wait that is yielded away instead of slept, for a precise wake-up.
-    static constexpr double kSpinSeconds = 0.0015;
+    // How early a timed wait ends before the frame is due, to make up for the OS's late wake-ups.
+    static constexpr double kWakeEarlySeconds = 0.0005;
     // Pictures a second while idle.
     static constexpr int kIdleDrawRate = 6;
     // How far, in game frames, presents may run ahead of or behind the clock before the display

@@ -38,6 +38,7 @@ Resource* Resources::Obtain(std::type_index type, std::string_view path, const L
         if (made) {
             raw = made.get();
             cache_[key] = std::move(made);
+            ++generation_;
         }
         made_.notify_all();
     }

@@ -125,6 +125,7 @@ public:
         const std::string key = resource->path();
         const std::lock_guard lock(mutex_);
         cache_[{std::type_index(typeid(T)), key}] = std::move(resource);
+        ++generation_;
         return ref;
     }
     template <class T>
@@ -139,6 +140,21 @@ public:
     void SetLoader(Loader loader) {
         const std::lock_guard lock(mutex_);
         loaders_[std::type_index(typeid(T))] = std::move(loader);
+    }
+    // Every cached resource of type T, by path.
+    template <class T>
+    std::vector<const T*> All() const {
+        const std::lock_guard lock(mutex_);
+        std::vector<const T*> all;
+        for (const auto& [key, resource] : cache_) {
+            if (key.first == std::type_index(typeid(T))) all.push_back(static_cast<const T*>(resource.get()));
+        }
+        return all;
+    }
+    // Grows whenever a resource is cached: a cheap check that All() has something new.
+    std::size_t generation() const {
+        const std::lock_guard lock(mutex_);
+        return generation_;
     }
     // Every path asked for and not found, once each, in the order first asked.
     const std::vector<std::string>& missing() const { return missing_; }
@@ -155,6 +171,7 @@ private:
     std::set<Key> making_;
     std::map<std::type_index, Loader> loaders_;
     std::vector<std::string> missing_;
+    std::size_t generation_ = 0;
 };
 
 }  // namespace engine

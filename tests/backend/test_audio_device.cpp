@@ -111,6 +111,17 @@ TEST_F(AssetDirTest, ClipsPlayFromTheirWavAndAMissingOneIsReportedOnce) {
     EXPECT_TRUE(log_.Contains("sfx/whistle.wav"));
 }
 
+TEST_F(AssetDirTest, APreparedClipIsDecodedBeforeItsFirstPlay) {
+    const std::filesystem::path file = root_ / "audio" / "cheer.wav";
+    WriteWav(file, 1.0f, MixerAudioDevice::kFrequency);
+    MixerAudioDevice device(root_.string(), log_);
+    ASSERT_TRUE(device.isOpen());
+    device.Prepare(AudioClip("cheer", 1.0f));
+    std::filesystem::remove(file);
+    EXPECT_GE(device.Play(AudioClip("cheer", 1.0f), 1.0f, false), 0) << "played from what was decoded";
+    EXPECT_EQ(log_.errorCount(), 0u);
+}
+
 TEST_F(AssetDirTest, TheMasterVolumeScalesEveryChannelAndAVoiceKeepsItsOwnShare) {
     WriteWav(root_ / "audio" / "crowd.wav", 2.0f, MixerAudioDevice::kFrequency);
     MixerAudioDevice device(root_.string(), log_);

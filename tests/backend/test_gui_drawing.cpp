@@ -162,3 +162,43 @@ INSTANTIATE_TEST_SUITE_P(Tints, TextureTest,
 
 }  // namespace
 }  // namespace engine::backend_test
+
+namespace engine::backend_test {
+namespace {
+
+// Shows a texture only from its third frame on, and deletes its file in the second.
+class LateTextureDrawer : public Component {
+public:
+    std::filesystem::path file;
+    int frames = 0;
+    void Update() override {
+        if (++frames == 3) std::filesystem::remove(file);
+    }
+    void OnGUI() override {
+        if (frames >= 4)
+            world().gui().DrawTexture({40, 30, 120, 100}, world().resources().Load<Texture>("hud/late"));
+    }
+};
+
+TEST_F(BackendTest, ATextureIsUploadedInvisiblyBeforeItsFirstUse) {
+    RgbaImage red{4, 4, {}};
+    for (int i = 0; i < 16; ++i) red.pixels.insert(red.pixels.end(), {255, 0, 0, 255});
+    std::filesystem::create_directories(dir_ / "textures" / "hud");
+    ASSERT_EQ("", SavePng(PathFor("textures/hud/late.png"), red));
+    // Known by its size only, as a scene holds it before the renderer reads the file.
+    world_.resources().Add(std::make_unique<Texture>("hud/late", 4, 4));
+    LateTextureDrawer& drawer = world_.CreateObject("hud").AddComponent<LateTextureDrawer>();
+    drawer.file = dir_ / "textures" / "hud" / "late.png";
+
+    const Picture before = Render("before.png", 1);
+    ASSERT_TRUE(before.loaded());
+    EXPECT_EQ(before.At(0, 0).brightness(), before.At(5, 5).brightness()) << "the upload left no mark";
+
+    const Picture shown = Render("shown.png", 4);
+    ASSERT_TRUE(shown.loaded());
+    EXPECT_GT(shown.At(100, 80).r, 200) << "drawn from what was read before the file went";
+    EXPECT_LT(shown.At(100, 80).g, 60);
+}
+
+}  // namespace
+}  // namespace engine::backend_test

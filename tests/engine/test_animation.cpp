@@ -10,6 +10,7 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/renderer.hpp"
 #include "tests/support/frames.hpp"
 
 using namespace engine;
@@ -236,6 +237,49 @@ TEST_F(AnimationTest, BonesGetTheSlerpedRotationAndLerpedPosition) {
     EXPECT_LT(OffYaw(hips->localRotation(), 45.0f), 0.01f);
     EXPECT_NEAR(spine->localPosition().y, 0.5f, 1e-4f);
     EXPECT_LT(Angle(spine->localRotation(), Quat(1, 0, 0, 0)), 0.01f);
+}
+
+TEST_F(AnimationTest, AWorldThatSkipsUnseenPosesPosesOnlyTheReadBonesAndThoseAbove) {
+    struct NullRenderer final : Renderer {
+        void DrawScene(World&) override {}
+        void DrawGuiAndPresent(World&) override {}
+    };
+    struct Case {
+        const char* name;
+        bool skip;
+        bool drawn;
+        const char* read;  // "", "hips" or "spine"
+        bool hipsPosed;
+        bool spinePosed;
+    };
+    const Case cases[] = {
+        {"every bone by default", false, false, "", true, true},
+        {"the hips read, the spine below unseen", true, false, "hips", true, false},
+        {"the spine read, and so the hips above it", true, false, "spine", true, true},
+        {"every bone while a renderer draws", true, true, "hips", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        NullRenderer renderer;
+        w.SetSkipUnseenPoses(c.skip);
+        if (c.drawn) w.SetRenderer(&renderer);
+        GameObject& b = w.CreateObject("body");
+        Transform& h = w.CreateObject("hips").transform();
+        h.SetParent(&b.transform(), false);
+        Transform& sp = w.CreateObject("spine").transform();
+        sp.SetParent(&h, false);
+        auto& a = b.AddComponent<Animation>();
+        a.AddClip(MakeClip(
+            "kick", 1.0f, WrapMode::Once,
+            {YawTrack("hips", {0.0f, 1.0f}, {0, 90}), YawTrack("hips/spine", {0.0f, 1.0f}, {0, 90})}));
+        if (std::strcmp(c.read, "hips") == 0) a.readBones = {&h.gameObject()};
+        if (std::strcmp(c.read, "spine") == 0) a.readBones = {&sp.gameObject()};
+        a.Play("kick");
+        touchline::testing::StepFrames(w, 30, kDt);
+        EXPECT_EQ(OffYaw(h.localRotation(), 45.0f) < 0.01f, c.hipsPosed);
+        EXPECT_EQ(OffYaw(sp.localRotation(), 45.0f) < 0.01f, c.spinePosed);
+    }
 }
 
 TEST_F(AnimationTest, UpdateSeesTheOldTimeAndLateUpdateTheNew) {

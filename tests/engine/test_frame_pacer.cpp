@@ -17,16 +17,11 @@ public:
         ++sleeps;
         now += seconds + oversleep;
     }
-    void Yield() override {
-        ++yields;
-        now += 0.00005;
-    }
     void Advance(double seconds) { now += seconds; }
 
     double now = 100.0;
     double oversleep = 0.0;  // how late the OS wakes us from a sleep
     int sleeps = 0;
-    int yields = 0;
 };
 
 struct Display {
@@ -121,7 +116,6 @@ TEST(FramePacer, LockedToTheDisplayItNeverWaitsItself) {
     EXPECT_EQ(pacer.swapInterval(), 1);
     Loop(pacer, clock, display, 5.0);
     EXPECT_EQ(clock.sleeps, 0);
-    EXPECT_EQ(clock.yields, 0);
 }
 
 TEST(FramePacer, ThirtyHertzCapOnSixtyHertzAsksForEveryOtherRefresh) {
@@ -131,18 +125,37 @@ TEST(FramePacer, ThirtyHertzCapOnSixtyHertzAsksForEveryOtherRefresh) {
     EXPECT_EQ(pacer.Next(false).gameFrames, 2);
 }
 
-TEST(FramePacer, TimedWaitsSleepMostlyAndEndPrecisely) {
-    FakeClock clock;
-    clock.oversleep = 0.0005;  // the OS wakes us half a millisecond late
-    Display display{.vsync = false, .honoursInterval = false};
-    FramePacer pacer(clock, SettingsFor(display));
-    EXPECT_EQ(pacer.swapInterval(), 0);
-    const LoopResult run = Loop(pacer, clock, display, 10.0);
-    EXPECT_NEAR(static_cast<double>(run.gameFrames) / run.seconds, 60.0, 0.6);
-    // One sleep a frame, and the precise end in a few short yields rather than a long spin.
-    EXPECT_GE(clock.sleeps, 550);
-    EXPECT_LE(clock.yields, run.gameFrames * 40);
-    EXPECT_GT(clock.yields, 0);
+TEST(FramePacer, TimedWaitsSleepOnceAndWakeALittleEarly) {
+    for (double oversleep : {0.0, 0.0001, 0.0005}) {
+        SCOPED_TRACE(oversleep);
+        FakeClock clock;
+        clock.oversleep = oversleep;  // how late the OS wakes us
+        const Display display{.vsync = false, .honoursInterval = false};
+        FramePacer pacer(clock, SettingsFor(display));
+        EXPECT_EQ(pacer.swapInterval(), 0);
+        const double start = clock.now;
+        long frames = 0;
+        double earliest = 0.0, latest = 0.0;
+        while (clock.now - start < 10.0) {
+            const FramePlan plan = pacer.Next(false);
+            // Game frame n (from 0) is due n frames after the pacer was made.
+            const double lateness = clock.now - start - static_cast<double>(frames) / 60.0;
+            if (frames > 0) {
+                earliest = std::min(earliest, lateness);
+                latest = std::max(latest, lateness);
+            }
+            frames += plan.gameFrames;
+            clock.Advance(0.002);
+            display.Present(clock, 0);
+            pacer.Presented();
+        }
+        EXPECT_NEAR(static_cast<double>(frames) / (clock.now - start), 60.0, 0.6);
+        // One sleep a frame, no spin: each frame starts at most a little early, and no later
+        // than the OS's wake-up.
+        EXPECT_LE(clock.sleeps, frames + 1);
+        EXPECT_GE(earliest, -FramePacer::kWakeEarlySeconds - 1e-9);
+        EXPECT_LE(latest, std::max(oversleep - FramePacer::kWakeEarlySeconds, 0.0) + 1e-9);
+    }
 }
 
 TEST(FramePacer, IdleSleepsOnlyAndDrawsAFewPicturesASecond) {
@@ -151,7 +164,6 @@ TEST(FramePacer, IdleSleepsOnlyAndDrawsAFewPicturesASecond) {
     FramePacer pacer(clock, SettingsFor(display));
     const LoopResult run = Loop(pacer, clock, display, 10.0, true);
     EXPECT_NEAR(static_cast<double>(run.gameFrames) / run.seconds, 60.0, 0.6);
-    EXPECT_EQ(clock.yields, 0);
     EXPECT_NEAR(static_cast<double>(run.pictures) / run.seconds, FramePacer::kIdleDrawRate, 1.0);
 }
 

@@ -41,6 +41,22 @@ TEST_F(ResourcesTest, AnAddedResourceLoadsByItsPathAndType) {
     EXPECT_EQ(log.errorCount(), 1u);
 }
 
+TEST_F(ResourcesTest, AllListsOneTypeAndTheGenerationGrowsWithEachNewOne) {
+    const std::size_t empty = resources.generation();
+    resources.Add(std::make_unique<Texture>("score", 64, 32));
+    resources.Add(std::make_unique<AudioClip>("score", 1.0f));
+    resources.SetLoader<Texture>(
+        [](const std::string& path) { return std::make_unique<Texture>(path, 8, 8); });
+    resources.Load<Texture>("map");
+    const std::size_t three = resources.generation();
+    EXPECT_EQ(three, empty + 3);
+    resources.Load<Texture>("map");  // cached: nothing new
+    EXPECT_EQ(resources.generation(), three);
+    std::vector<std::string> paths;
+    for (const Texture* t : resources.All<Texture>()) paths.push_back(t->path());
+    EXPECT_EQ(paths, (std::vector<std::string>{"map", "score"}));
+}
+
 TEST_F(ResourcesTest, ALoaderMakesEachPathOnceAndWhatItLacksIsAnError) {
     std::vector<std::string> asked;
     resources.SetLoader<AudioClip>([&](const std::string& path) -> std::unique_ptr<Resource> {

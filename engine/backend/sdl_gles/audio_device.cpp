@@ -47,6 +47,10 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::string& path) {
     return chunk;
 }
 
+void MixerAudioDevice::Prepare(const AudioClip& clip) {
+    if (open_) ChunkFor(clip.path());
+}
+
 int MixerAudioDevice::FreeChannel() {
     const int channel = Mix_GroupAvailable(-1);
     if (channel >= 0) return channel;

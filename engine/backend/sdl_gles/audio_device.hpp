@@ -27,6 +27,7 @@ public:
     int Play(const AudioClip& clip, float volume, bool loop) override;
     void SetVoiceVolume(int voice, float volume) override;
     void SetMasterVolume(float volume) override;
+    void Prepare(const AudioClip& clip) override;
 
     bool isOpen() const { return open_; }
     // Sounds playing now.

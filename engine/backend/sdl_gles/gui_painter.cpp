@@ -34,10 +34,11 @@ std::string FontFile(const Font* font) {
 }
 
 GuiPainter::GuiPainter(std::string assetRoot, Log& log)
-    : program_(shaders::kGuiVertex, shaders::kGuiFragment),
+    : imageProgram_(shaders::kGuiVertex, shaders::kGuiImageFragment),
+      maskProgram_(shaders::kGuiVertex, shaders::kGuiMaskFragment),
       textures_(std::move(assetRoot), log),
       fonts_(log) {
-    uMask_ = program_.Uniform("uMask");
+    uTexelToUv_ = maskProgram_.Uniform("uTexelToUv");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -60,18 +61,7 @@ GuiPainter::~GuiPainter() {
 
 void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport) {
     if (list.empty() || screen.width <= 0 || screen.height <= 0) return;
-    glViewport(0, 0, viewport.width, viewport.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screen.width),
-                static_cast<float>(screen.height));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    BeginPass(screen, viewport);
     for (const DrawCommand& command : list.commands()) {
         if (command.kind == DrawCommand::Kind::Texture) {
             DrawTexture(command);
@@ -79,6 +69,43 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
             DrawText(command);
         }
     }
+    EndPass();
+}
+
+void GuiPainter::Prepare(const Resources& resources, PixelSize viewport) {
+    if (resources.generation() == preparedGeneration_ || viewport.width <= 0 || viewport.height <= 0) return;
+    preparedGeneration_ = resources.generation();
+    // One pixel of each, fully transparent: the upload, and the shader a software renderer builds
+    // for each kind of texture, happen now instead of in the frame that first shows it.
+    BeginPass(viewport, viewport);
+    for (const Texture* texture : resources.All<Texture>()) {
+        const GLuint id = textures_.Get(*texture);
+        if (id == 0) continue;
+        Use(id, 0);
+        AddQuad({0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, Vec4(0.0f));
+    }
+    EndPass();
+}
+
+void GuiPainter::BeginPass(PixelSize screen, PixelSize viewport) {
+    glViewport(0, 0, viewport.width, viewport.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (GlProgram* program : {&imageProgram_, &maskProgram_}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreen"), static_cast<float>(screen.width),
+                    static_cast<float>(screen.height));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    batchProgram_ = &maskProgram_;
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+}
+
+void GuiPainter::EndPass() {
     Flush();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -88,7 +115,7 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
 void GuiPainter::DrawTexture(const DrawCommand& command) {
     const GLuint texture = command.texture != nullptr ? textures_.Get(*command.texture) : textures_.white();
     if (texture == 0) return;
-    Use(texture, false);
+    Use(texture, 0);
     AddQuad(command.rect, {0.0f, 0.0f}, {1.0f, 1.0f}, Premultiplied(command.tint));
 }
 
@@ -115,16 +142,16 @@ void GuiPainter::DrawText(const DrawCommand& command) {
     if (command.text.empty()) return;
     const LaidOutText text = LayoutCommandText(fonts_, command);
     if (text.atlas == nullptr) return;
-    Use(text.atlas->texture(), true);
+    Use(text.atlas->texture(), text.atlas->side());
     const Vec4 color = Premultiplied(command.textColor * command.tint);
     for (const GlyphQuad& q : text.quads) AddQuad(q.rect, q.uv0, q.uv1, color);
 }
 
-void GuiPainter::Use(GLuint texture, bool mask) {
-    if (texture == batchTexture_ && mask == batchMask_) return;
+void GuiPainter::Use(GLuint texture, int maskSide) {
+    if (texture == batchTexture_ && maskSide == batchMaskSide_) return;
     Flush();
     batchTexture_ = texture;
-    batchMask_ = mask;
+    batchMaskSide_ = maskSide;
 }
 
 void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
@@ -138,7 +165,15 @@ void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
 void GuiPainter::Flush() {
     if (batch_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glUniform1i(uMask_, batchMask_ ? 1 : 0);
+    GlProgram& program = batchMaskSide_ > 0 ? maskProgram_ : imageProgram_;
+    if (&program != batchProgram_) {
+        program.Use();
+        batchProgram_ = &program;
+    }
+    if (batchMaskSide_ > 0) {
+        const float texel = 1.0f / static_cast<float>(batchMaskSide_);
+        glUniform2f(uTexelToUv_, texel, texel);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));

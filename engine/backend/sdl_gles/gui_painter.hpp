@@ -1,6 +1,7 @@
 #pragma once
 // The GUI part of a frame: the draw list's textures, solid rects and text, in list order, over
 // the scene. Quads are batched while they share a texture.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace engine {
 class DrawList;
 struct DrawCommand;
 class Font;
+class Resources;
 struct ScreenRect;
 
 // The font file for a draw command's font (null: the default).
@@ -43,6 +45,9 @@ public:
 
     // `screen` is the size the list's pixels are measured in; `viewport` what GL draws into.
     void Draw(const DrawList& list, PixelSize screen, PixelSize viewport);
+    // Uploads and draws once, invisibly, every texture `resources` holds whenever it holds new
+    // ones, so that no frame of a scene waits for a picture's first use.
+    void Prepare(const Resources& resources, PixelSize viewport);
 
 private:
     struct Vertex {
@@ -50,21 +55,27 @@ private:
         Vec2 uv;
         Vec4 color;  // premultiplied
     };
+    void BeginPass(PixelSize screen, PixelSize viewport);
+    void EndPass();
     void DrawTexture(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
-    void Use(GLuint texture, bool mask);
+    // `maskSide`: the side of the glyph atlas `texture` is, or 0 for a picture.
+    void Use(GLuint texture, int maskSide);
     void AddQuad(const ScreenRect& rect, Vec2 uv0, Vec2 uv1, Vec4 color);
     void Flush();
 
-    GlProgram program_;
+    GlProgram imageProgram_;
+    GlProgram maskProgram_;  // glyph coverage, addressed in texels
     TextureCache textures_;
     FontCache fonts_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
-    GLint uMask_ = -1;
+    GLint uTexelToUv_ = -1;
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
-    bool batchMask_ = false;
+    int batchMaskSide_ = 0;
+    GlProgram* batchProgram_ = nullptr;
+    std::size_t preparedGeneration_ = 0;
 };
 
 }  // namespace engine

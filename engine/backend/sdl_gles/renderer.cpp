@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace engine {
 
@@ -51,13 +53,18 @@ GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& lo
 
 GlesRenderer::~GlesRenderer() {
     // One line a run, for measuring the window from outside (scripts/measure-window.sh).
-    char line[128];
-    std::snprintf(line, sizeof line, "renderer: %ld frames presented, the slowest after the first %.1f ms",
-                  presented_, slowestFrameMs_);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "renderer: %lld frames presented in %.2f s, 99 %% of gaps up to %.1f ms, the slowest after "
+                  "the first %.1f ms",
+                  static_cast<long long>(gaps_.pictures()), gaps_.spanSeconds(), gaps_.PercentileMs(0.99),
+                  gaps_.slowestMs());
     log_.Info(line);
 }
 
 void GlesRenderer::DrawScene(World& world) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    gui_->Prepare(world.resources(), window_.drawableSize());
     const PixelSize view = target_->Bind(window_.drawableSize());
     scene_->Draw(world, view, target_->smoothing() == SceneTarget::Smoothing::None);
     target_->Resolve();
@@ -81,13 +88,8 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
 }
 
 void GlesRenderer::CountPresent() {
-    const auto now = std::chrono::steady_clock::now();
-    if (presented_ > 0) {
-        slowestFrameMs_ =
-            std::max(slowestFrameMs_, std::chrono::duration<double, std::milli>(now - lastPresent_).count());
-    }
-    lastPresent_ = now;
-    ++presented_;
+    gaps_.Presented(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 void GlesRenderer::CaptureNextFrame(std::string pngPath) {

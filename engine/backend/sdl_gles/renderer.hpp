@@ -1,11 +1,11 @@
 #pragma once
 // The engine's renderer on GL ES 3.0: the 3D scene, then the GUI over it, then the swap.
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/backend/sdl_gles/image_io.hpp"
+#include "engine/loop/frame_gaps.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -57,9 +57,7 @@ private:
     bool captured_ = false;
     std::string captureError_;
     RgbaImage frame_;
-    long presented_ = 0;
-    std::chrono::steady_clock::time_point lastPresent_;
-    double slowestFrameMs_ = 0.0;
+    FrameGaps gaps_;
 };
 
 }  // namespace engine

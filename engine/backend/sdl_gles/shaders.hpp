@@ -4,6 +4,9 @@ namespace engine::shaders {
 
 // Lit meshes: per-vertex colour times the renderer's colour, one sun and a sky/ground ambient.
 // Drawn instanced: where each copy lies, how its normals turn and its colour come per instance.
+// Lit per vertex: with a sun and an ambient and no highlights the picture is the same on these
+// low meshes, and a software renderer (which shades every pixel of the grass on the CPU) draws a
+// frame in two thirds of the time.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,31 +16,30 @@ layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
 uniform float uDepthBias;  // towards the camera, in clip depth over w
-out vec3 vNormal;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
 out vec4 vColor;
 void main() {
-    vNormal = aNormalMatrix * aNormal;
-    vColor = aColor * aInstanceColor;
+    vec3 turned = aNormalMatrix * aNormal;
+    float len = length(turned);
+    vec3 n = len > 1e-5 ? turned / len : vec3(0.0, 1.0, 0.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, uToSun), 0.0);
+    vec4 color = aColor * aInstanceColor;
+    vColor = vec4(min(color.rgb * light, vec3(1.0)), color.a);
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
     gl_Position.z -= uDepthBias * gl_Position.w;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
+precision mediump float;
 in vec4 vColor;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
 out vec4 fragColor;
 void main() {
-    float len = length(vNormal);
-    vec3 n = len > 1e-5 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-    vec3 light = ambient + uSunColor * max(dot(n, uToSun), 0.0);
-    fragColor = vec4(min(vColor.rgb * light, vec3(1.0)), vColor.a);
+    fragColor = vColor;
 }
 )";
 
@@ -84,19 +86,27 @@ void main() {
 }
 )";
 
-inline constexpr const char* kGuiFragment = R"(#version 300 es
+// Two programs, not one with a branch: a software renderer shades both sides of a branch.
+inline constexpr const char* kGuiImageFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uMask;
 out vec4 fragColor;
 void main() {
-    if (uMask) {
-        fragColor = vColor * texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
-    } else {
-        fragColor = vColor * texture(uTexture, vUv);
-    }
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+inline constexpr const char* kGuiMaskFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec2 uTexelToUv;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv * uTexelToUv).r;
 }
 )";
 

@@ -80,8 +80,16 @@ bool WindowBackend::PumpEvents() {
     return !input_.quitRequested() && !world_.quitRequested();
 }
 
+void WindowBackend::PrepareSounds() {
+    const Resources& resources = world_.resources();
+    if (resources.generation() == preparedGeneration_) return;
+    preparedGeneration_ = resources.generation();
+    for (const AudioClip* clip : resources.All<AudioClip>()) world_.audio().device().Prepare(*clip);
+}
+
 void WindowBackend::Frame(float dt, bool draw) {
     SyncSurface();
+    PrepareSounds();
     if (draw && !window_->minimised()) {
         world_.Frame(dt);
         return;

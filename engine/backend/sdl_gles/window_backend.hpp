@@ -2,6 +2,7 @@
 // Everything a world needs to run in a window, put together and hooked into the world: SDL,
 // the window and its context, the renderer, the audio device, OS input and the file loaders
 // for textures and sounds. Unhooked and shut down, in order, when it goes.
+#include <cstddef>
 #include <memory>
 
 #include "engine/backend/sdl_gles/platform_input.hpp"
@@ -38,6 +39,9 @@ private:
         ~SdlLibrary();
     };
     void SyncSurface();
+    // Decodes every sound the resources hold whenever they hold new ones, so that a sound's first
+    // play (a goal's cheer) does not stall its frame.
+    void PrepareSounds();
 
     World& world_;
     SdlLibrary sdl_;  // first in, last out
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<GlesRenderer> renderer_;
     PlatformInput input_;
     bool inputArrived_ = false;
+    std::size_t preparedGeneration_ = 0;
 };
 
 }  // namespace engine
