@@ -37,8 +37,8 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     InstallDecodingTextureLoader(world_.resources(), options.assetRoot);
     world_.audio().SetDevice(std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log()));
     world_.SetRenderer(renderer_.get());
-    // Frames take real time here, so a background load's worker runs flat out beside them.
-    world_.scenes().SetLockstep(false);
+    // Frames take real time here: a background load runs beside them as the platform allows.
+    world_.scenes().SetLoadPacing(options.loadPacing);
     SyncSurface();
 }
 
