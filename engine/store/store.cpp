@@ -47,15 +47,23 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
 std::unique_ptr<Store> Store::Open(const std::string& path, Log& log) { return OpenWith(path, &log); }
 std::unique_ptr<Store> Store::Open(const std::string& path) { return OpenWith(path, nullptr); }
 
+std::unique_ptr<Store> Store::OpenInMemory(std::string problem, Log& log) {
+    return InMemory({}, std::move(problem), &log);
+}
+
+std::unique_ptr<Store> Store::InMemory(Entries entries, std::string problem, Log* log) {
+    store_file::Opened o = store_file::Open(store_file::kMemoryPath);
+    if (o.verdict != store_file::Verdict::Ok)
+        throw std::runtime_error("store: cannot open in memory: " + o.why);
+    o.entries = std::move(entries);
+    auto store = std::unique_ptr<Store>(new Store(std::move(o), false, log));
+    store->openProblem_ = std::move(problem);
+    return store;
+}
+
 std::unique_ptr<Store> Store::OpenWith(const std::string& path, Log* log) {
     auto inMemory = [log](Entries entries, std::string problem) {
-        store_file::Opened o = store_file::Open(store_file::kMemoryPath);
-        if (o.verdict != store_file::Verdict::Ok)
-            throw std::runtime_error("store: cannot open in memory: " + o.why);
-        o.entries = std::move(entries);
-        auto store = std::unique_ptr<Store>(new Store(std::move(o), false, log));
-        store->openProblem_ = std::move(problem);
-        return store;
+        return InMemory(std::move(entries), std::move(problem), log);
     };
     if (path == store_file::kMemoryPath) return inMemory({}, {});
     const std::string unsaved = "; nothing will be saved in this run";
@@ -191,7 +199,7 @@ bool Store::Write(std::string_view key, const Value& value) {
         it->second = Entry{value, ok};
     }
     if (ok && batchDepth_ > 0) batchKeys_.emplace_back(key);
-    if (ok && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
+    if (ok && (batchDepth_ == 0 || !batchOpen_)) Committed();
     return ok && persistent_;
 }
 
@@ -206,7 +214,7 @@ bool Store::EndBatch() {
     std::string error;
     // A batch is all or nothing: after a refused write, none of it is committed.
     if (batchOpen_ && batchOk_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        ++commits_;
+        Committed();
     } else if (batchOpen_) {
         error = batchOk_ ? sqlite3_errmsg(db_) : writeError_;
         if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -229,7 +237,7 @@ void Store::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
     BindKey(delete_, key);
-    if (NoteWrite(Run(delete_), key) && (batchDepth_ == 0 || !batchOpen_)) ++commits_;
+    if (NoteWrite(Run(delete_), key) && (batchDepth_ == 0 || !batchOpen_)) Committed();
     entries_.erase(it);  // gone for this run even if the disk refused; the next run may see it again
 }
 
@@ -252,6 +260,11 @@ bool Store::NoteWrite(const std::string& error, std::string_view key) {
         }
     }
     return ok;
+}
+
+void Store::Committed() {
+    ++commits_;
+    if (persistent_ && commitListener_) commitListener_();
 }
 
 std::string Store::notSavingReason() const {

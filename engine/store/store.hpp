@@ -26,6 +26,7 @@
 //   that run (persistent() is false, notSavingReason() says why).
 // One process at a time: the file stays locked while the store is open.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ public:
     static std::unique_ptr<Store> Open(const std::string& path, Log& log);
     // The same with errors written to stderr; meant for ":memory:".
     static std::unique_ptr<Store> Open(const std::string& path);
+    // A store in memory where one on disk was wanted but the platform has no place for it (a
+    // browser that refuses its storage): nothing is saved, and notSavingReason() gives `problem`.
+    static std::unique_ptr<Store> OpenInMemory(std::string problem, Log& log);
 
     ~Store();
     Store(const Store&) = delete;
@@ -87,6 +91,9 @@ public:
     // Transactions this store has committed since it opened: one for each write outside a batch
     // and one for each batch. Each is one durable write (a sync) on a file store.
     std::int64_t commits() const { return commits_; }
+    // Called after each transaction a persistent store commits, for a platform whose file lives
+    // in memory until it is copied out (a browser page's storage).
+    void SetCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
 
     // What the store holds for each key; public so that the file loader can fill it.
     using Value = std::variant<int, float>;
@@ -99,12 +106,14 @@ public:
 private:
     Store(store_file::Opened&& opened, bool persistent, Log* log);
     static std::unique_ptr<Store> OpenWith(const std::string& path, Log* log);
+    static std::unique_ptr<Store> InMemory(Entries entries, std::string problem, Log* log);
     // Whether the key already holds the value on disk, so that writing it would change nothing.
     bool Holds(std::string_view key, const Value& value) const;
     bool Write(std::string_view key, const Value& value);
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
     // does not flood the log. Returns whether the write worked.
     bool NoteWrite(const std::string& error, std::string_view key);
+    void Committed();
 
     sqlite3* db_;
     sqlite3_stmt* upsert_;
@@ -116,6 +125,7 @@ private:
     std::string writeError_;   // the last write error, while failing
     std::string openProblem_;  // why a store meant to be saved lives in memory
     std::int64_t commits_ = 0;
+    std::function<void()> commitListener_;
     int batchDepth_ = 0;
     bool batchOpen_ = false;
     bool batchOk_ = true;
