@@ -75,6 +75,11 @@ bool WindowBackend::PumpEvents() {
     return !input_.quitRequested() && !world_.quitRequested();
 }
 
+void WindowBackend::RunGameFrames(int gameFrames, bool draw) {
+    for (int i = 0; i < gameFrames && !world_.quitRequested(); ++i)
+        Frame(kGameStep, draw && i == gameFrames - 1);
+}
+
 void WindowBackend::Frame(float dt, bool draw) {
     SyncSurface();
     if (draw && !window_->minimised()) {
