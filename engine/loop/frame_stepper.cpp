@@ -35,4 +35,14 @@ int FrameStepper::StepsFor(double now) {
     return static_cast<int>(due);
 }
 
+FramePlan FrameStepper::Plan(double now, bool still) {
+    const int steps = StepsFor(now);
+    sinceDraw_ += steps;
+    const int drawEvery =
+        still ? static_cast<int>(std::lround(1.0 / (stepSeconds_ * FramePacer::kIdleDrawRate))) : 1;
+    const bool draw = steps > 0 && sinceDraw_ >= drawEvery;
+    if (draw) sinceDraw_ = 0;
+    return {steps, draw};
+}
+
 }  // namespace engine

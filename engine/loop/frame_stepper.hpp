@@ -9,7 +9,12 @@
 // the game rate (59.94 Hz) is followed, a share of the drift taken back each frame, rather than
 // dropping a step every few seconds. A stall (a hidden page, a breakpoint) is not played out in a
 // rush: at most kMaxCatchUp steps, then the game's time starts again from the display's.
+//
+// A still screen (a menu, a pause) is drawn a few times a second only, as the desktop's pacer
+// does, but at once when the player does something.
 #include <cstdint>
+
+#include "engine/loop/frame_pacer.hpp"
 
 namespace engine {
 
@@ -21,12 +26,16 @@ public:
 
     // Steps to run for a frame shown at `now` (seconds, never going back).
     int StepsFor(double now);
+    // The steps, and whether to draw the last of them: a frame without a step draws nothing,
+    // and while `still` only every few steps are drawn.
+    FramePlan Plan(double now, bool still);
 
 private:
     double stepSeconds_;
     bool started_ = false;
     double origin_ = 0.0;  // when step 0 was due
     std::int64_t stepsRun_ = 0;
+    int sinceDraw_ = 0;  // steps since the last picture
 };
 
 }  // namespace engine

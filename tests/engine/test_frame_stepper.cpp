@@ -106,5 +106,40 @@ TEST(FrameStepperTest, AFrameStampedTwiceOrEarlierRunsNoStep) {
     EXPECT_EQ(stepper.StepsFor(5.0 + 1.0 / 60.0), 1);
 }
 
+struct PictureCase {
+    const char* name;
+    double hz;
+    bool still;
+    int pictures;  // in one second
+};
+
+TEST(FrameStepperTest, AStillScreenIsDrawnAFewTimesASecondAndAMovingOneAtEveryStep) {
+    const PictureCase cases[] = {
+        {"a match at 60 Hz", 60.0, false, 60},
+        {"a match at 120 Hz: the frames without a step draw nothing", 120.0, false, 60},
+        {"a match at 30 Hz", 30.0, false, 30},
+        {"a menu at 60 Hz", 60.0, true, FramePacer::kIdleDrawRate},
+        {"a menu at 120 Hz", 120.0, true, FramePacer::kIdleDrawRate},
+    };
+    for (const PictureCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        FrameStepper stepper;
+        int pictures = 0;
+        for (int i = 0; i < static_cast<int>(tc.hz); ++i) {
+            const FramePlan plan = stepper.Plan(7.0 + (i + 0.5) / tc.hz, tc.still);
+            EXPECT_TRUE(plan.gameFrames > 0 || !plan.draw) << "frame " << i;
+            pictures += plan.draw ? 1 : 0;
+        }
+        EXPECT_NEAR(pictures, tc.pictures, 1);
+    }
+}
+
+TEST(FrameStepperTest, AStillScreenIsDrawnAtOnceWhenItStopsBeingStill) {
+    FrameStepper stepper;
+    double t = 3.0;
+    for (int i = 0; i < 4; ++i, t += 1.0 / 60.0) stepper.Plan(t, true);
+    EXPECT_TRUE(stepper.Plan(t, false).draw);
+}
+
 }  // namespace
 }  // namespace engine
