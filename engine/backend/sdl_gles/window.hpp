@@ -18,6 +18,9 @@ struct WindowOptions {
     bool fullscreen = false;  // desktop fullscreen
     bool hidden = false;      // for screenshots and tests
     bool vsync = true;
+    // Whether a window the user resizes is kept landscape and at least kMinWidth x kMinHeight;
+    // not for a browser page, whose canvas the page sizes.
+    bool keepLandscape = true;
     // Most pictures a second (to spare a battery); 0 for one every game frame.
     int drawCap = 0;
     // Samples per pixel of the 3D view, for smooth edges and far lines that hold together;

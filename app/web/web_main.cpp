@@ -1,0 +1,140 @@
+// Touchline in a browser page. The browser owns the frame loop: the game lives in one object on
+// the heap, stepped at each animation frame, and nothing here ever waits. The page's storage is
+// read in first; the game then opens on the title screen.
+//
+// Arguments (Module.arguments, set by the page): those of `touchline play`, and --events, which
+// writes the game's event log (as `sim --events` does) to the console, one JSON object a line.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/cli.hpp"
+#include "app/data_store.hpp"
+#include "app/play_session.hpp"
+#include "app/sim/game_watch.hpp"
+#include "app/web/browser_storage.hpp"
+#include "app/web/layout_report.hpp"
+#include "engine/log/log.hpp"
+#include "engine/loop/frame_stepper.hpp"
+#include "engine/store/store_sync.hpp"
+
+namespace touchline::web {
+namespace {
+
+// Where the build puts the asset folder in the page's file system.
+constexpr const char* kAssetRoot = "/assets";
+
+struct WebGame {
+    app::PlayCommand cmd;
+    bool events = false;
+    std::string storageError;
+    BrowserStorageCopy copy;
+    std::unique_ptr<app::PlaySession> session;
+    std::unique_ptr<engine::StoreSync> sync;
+    std::unique_ptr<sim::GameWatch> watch;
+    std::unique_ptr<LayoutReport> layout;
+    engine::FrameStepper stepper;
+};
+
+WebGame* game = nullptr;
+
+void PrintEvent(const nlohmann::json& line) {
+    const std::string text = line.dump();
+    std::printf("%s\n", text.c_str());
+}
+
+std::unique_ptr<engine::Store> OpenStore(engine::Log& log) {
+    // Echoed to the console: a page has no log file.
+    log.Open("", true);
+    if (!game->storageError.empty()) {
+        log.Error("the browser's storage cannot be used (" + game->storageError + "); nothing is saved");
+        return engine::Store::OpenInMemory("this browser keeps no saved data (" + game->storageError + ")",
+                                           log);
+    }
+    return app::OpenDataStore(kStorageFolder, log, "touchline");
+}
+
+void Observe() {
+    if (!game->watch) return;
+    game->watch->Observe();
+    game->layout->Observe(game->session->world());
+}
+
+void StartSession() {
+    app::PlayPlatform platform;
+    platform.openStore = OpenStore;
+    platform.window.assetRoot = kAssetRoot;
+    platform.window.title = "Touchline";
+    platform.window.keepLandscape = false;
+    // No threads in the page: the match loads one asset a frame behind the bar.
+    platform.window.loadPacing = engine::LoadPacing::FrameThread;
+    game->session = std::make_unique<app::PlaySession>(game->cmd, std::move(platform));
+    engine::World& world = game->session->world();
+    engine::Store& store = game->session->store();
+    game->sync = std::make_unique<engine::StoreSync>(game->copy, world.log());
+    if (store.persistent()) {
+        store.SetCommitListener([] { game->sync->Request(); });
+        WhenPageHidden([] { game->sync->Request(); });
+    }
+    if (game->events) {
+        game->watch = std::make_unique<sim::GameWatch>(world, PrintEvent);
+        game->layout = std::make_unique<LayoutReport>(PrintEvent);
+        Observe();
+    }
+}
+
+EM_BOOL AnimationFrame(double timeMs, void*) {
+    if (!game->session) return EM_TRUE;  // the storage is still being read
+    app::PlaySession& session = *game->session;
+    engine::WindowBackend& backend = session.backend();
+    if (!backend.PumpEvents()) return EM_FALSE;
+    const bool still = session.idle() && !backend.inputArrived();
+    const engine::FramePlan plan = game->stepper.Plan(timeMs / 1000.0, still);
+    for (int i = 0; i < plan.gameFrames; ++i) {
+        backend.RunGameFrames(1, plan.draw && i == plan.gameFrames - 1);
+        Observe();
+    }
+    return session.world().quitRequested() ? EM_FALSE : EM_TRUE;
+}
+
+}  // namespace
+}  // namespace touchline::web
+
+int main(int argc, char** argv) {
+    using touchline::web::game;
+    game = new touchline::web::WebGame();  // lives as long as the page
+    std::vector<const char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--events") == 0) {
+            game->events = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    const touchline::app::ParseResult parsed =
+        touchline::app::ParseCommandLine(static_cast<int>(args.size()), args.data());
+    const auto* play = parsed.command ? std::get_if<touchline::app::PlayCommand>(&*parsed.command) : nullptr;
+    if (play == nullptr) {
+        std::fprintf(stderr, "touchline: the page runs the game only: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    game->cmd = *play;
+    touchline::web::OpenBrowserStorage([](const std::string& error) {
+        game->storageError = error;
+        try {
+            touchline::web::StartSession();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "touchline: %s\n", e.what());
+        }
+    });
+    emscripten_request_animation_frame_loop(touchline::web::AnimationFrame, nullptr);
+    return 0;
+}
