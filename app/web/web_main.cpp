@@ -21,6 +21,7 @@
 #include "app/play_session.hpp"
 #include "app/sim/game_watch.hpp"
 #include "app/web/browser_storage.hpp"
+#include "app/web/controls_report.hpp"
 #include "app/web/layout_report.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/frame_stepper.hpp"
@@ -41,6 +42,7 @@ struct WebGame {
     std::unique_ptr<engine::StoreSync> sync;
     std::unique_ptr<sim::GameWatch> watch;
     std::unique_ptr<LayoutReport> layout;
+    std::unique_ptr<ControlsReport> controls;
     engine::FrameStepper stepper;
 };
 
@@ -66,6 +68,7 @@ void Observe() {
     if (!game->watch) return;
     game->watch->Observe();
     game->layout->Observe(game->session->world());
+    game->controls->Observe(game->session->world());
 }
 
 void StartSession() {
@@ -87,6 +90,7 @@ void StartSession() {
     if (game->events) {
         game->watch = std::make_unique<sim::GameWatch>(world, PrintEvent);
         game->layout = std::make_unique<LayoutReport>(PrintEvent);
+        game->controls = std::make_unique<ControlsReport>(PrintEvent);
         Observe();
     }
 }
