@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-// stb's code trips GCC's flow analysis in optimised builds; it is not ours to change.
+// stb's code trips GCC's flow analysis in optimised builds; it is not ours to change. (Clang, the
+// web build's compiler, has no such warning and would warn about the name.)
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION

@@ -34,7 +34,7 @@ bool IsSoftwareRenderer(const std::string& glRenderer) {
 }
 
 SceneTarget::SceneTarget(int samples, bool softwareRenderer, float renderScale)
-    : scale_(std::clamp(std::isfinite(renderScale) ? renderScale : 1.0f, 0.25f, 1.0f)), wanted_(samples) {
+    : scale_(std::clamp(std::isfinite(renderScale) ? renderScale : 1.0f, 0.25f, 1.0f)) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     if (samples >= 2 && !softwareRenderer && scale_ == 1.0f && most >= 2) {

@@ -61,7 +61,6 @@ private:
     PixelSize size_;
     Smoothing smoothing_ = Smoothing::None;
     float scale_ = 1.0f;
-    int wanted_;
     int samples_ = 0;
     bool checked_ = false;  // the first copy into the window has been checked for errors
 };
