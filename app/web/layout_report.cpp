@@ -48,7 +48,11 @@ nlohmann::json MenuLayout(const Menu& menu) {
             {"tiles", tiles},
             {"formations", formations},
             {"dialog_back", Rect(r.dialogBack)},
-            {"dialog_get_golds", Rect(r.dialogGetGolds)}};
+            {"dialog_get_golds", Rect(r.dialogGetGolds)},
+            {"options_open", menu.showset != 0},
+            {"options_close", menu.bt ? Rect(menu.bt->rect) : nullptr},
+            {"match_length", menu.timess ? Rect(menu.timess->rect) : nullptr},
+            {"difficulty", menu.diff_slide ? Rect(menu.diff_slide->rect) : nullptr}};
 }
 
 }  // namespace
