@@ -23,6 +23,7 @@
 #include "app/web/browser_storage.hpp"
 #include "app/web/controls_report.hpp"
 #include "app/web/layout_report.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/frame_stepper.hpp"
 #include "engine/store/store_sync.hpp"
@@ -95,22 +96,43 @@ void StartSession() {
     }
 }
 
+// The page is told when the game has ended (the back key on the match-up page quits), so that it
+// says the page can be closed instead of leaving a still picture.
+EM_JS(void, touchline_tell_page_ended, (), {
+    if (Module["onGameEnded"]) Module["onGameEnded"]();
+});
+
+EM_BOOL Ended() {
+    touchline_tell_page_ended();
+    return EM_FALSE;
+}
+
 EM_BOOL AnimationFrame(double timeMs, void*) {
     if (!game->session) return EM_TRUE;  // the storage is still being read
     app::PlaySession& session = *game->session;
     engine::WindowBackend& backend = session.backend();
-    if (!backend.PumpEvents()) return EM_FALSE;
+    if (!backend.PumpEvents()) return Ended();
     const bool still = session.idle() && !backend.inputArrived();
     const engine::FramePlan plan = game->stepper.Plan(timeMs / 1000.0, still);
     for (int i = 0; i < plan.gameFrames; ++i) {
         backend.RunGameFrames(1, plan.draw && i == plan.gameFrames - 1);
         Observe();
     }
-    return session.world().quitRequested() ? EM_FALSE : EM_TRUE;
+    return session.world().quitRequested() ? Ended() : EM_TRUE;
 }
 
 }  // namespace
 }  // namespace touchline::web
+
+// The phone's back gesture or button, from the page: the game's back key, as Escape is on the
+// desktop. Pressed now, released a frame later.
+extern "C" EMSCRIPTEN_KEEPALIVE void touchline_back() {
+    using touchline::web::game;
+    if (game == nullptr || !game->session) return;
+    engine::Input& input = game->session->world().input();
+    input.KeyDown(engine::KeyCode::Escape);
+    input.KeyUp(engine::KeyCode::Escape);
+}
 
 int main(int argc, char** argv) {
     using touchline::web::game;

@@ -14,6 +14,22 @@
   // The game draws again after a lost context is restored; the default would end it.
   canvas.addEventListener("webglcontextlost", function (e) { e.preventDefault(); });
 
+  // The phone's back gesture is the game's back key: an entry of our own in the history keeps
+  // the browser on the page, and each time it is used up another takes its place.
+  history.replaceState({ touchline: "page" }, "");
+  history.pushState({ touchline: "game" }, "");
+  window.addEventListener("popstate", function () {
+    history.pushState({ touchline: "game" }, "");
+    if (window.Module && Module["_touchline_back"]) Module["_touchline_back"]();
+  });
+
+  // Silent while hidden (a call, the home screen); the game pauses itself.
+  document.addEventListener("visibilitychange", function () {
+    var audio = window.Module && Module["SDL2"] && Module["SDL2"].audioContext;
+    if (!audio) return;
+    if (document.visibilityState === "hidden") audio.suspend(); else audio.resume();
+  });
+
   window.Module = {
     arguments: args,
     canvas: canvas,
@@ -23,6 +39,10 @@
       if (text.indexOf("error: ") === 0) console.error(text); else console.log(text);
     },
     onRuntimeInitialized: function () { status.hidden = true; },
+    onGameEnded: function () {
+      status.hidden = false;
+      status.textContent = "Touchline has ended. You can close this page.";
+    },
     onAbort: function (what) {
       status.hidden = false;
       status.textContent = "Touchline stopped: " + what;
