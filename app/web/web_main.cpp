@@ -23,6 +23,7 @@
 #include "app/web/browser_storage.hpp"
 #include "app/web/controls_report.hpp"
 #include "app/web/layout_report.hpp"
+#include "app/web/page_host.hpp"
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/frame_stepper.hpp"
@@ -83,6 +84,7 @@ void StartSession() {
     game->session = std::make_unique<app::PlaySession>(game->cmd, std::move(platform));
     engine::World& world = game->session->world();
     engine::Store& store = game->session->store();
+    HostAdvertsInPage(world);
     game->sync = std::make_unique<engine::StoreSync>(game->copy, world.log());
     if (store.persistent()) {
         store.SetCommitListener([] { game->sync->Request(); });

@@ -49,6 +49,11 @@
     }
   };
 
+  // The gold of a rewarded advert that the embedding page showed (window.touchlineHost.callAD2).
+  window.touchlineReward = function (gold) {
+    Module.ccall("touchline_reward", null, ["string"], [String(gold)]);
+  };
+
   var script = document.createElement("script");
   script.src = "touchline.js";
   script.onerror = function () { status.textContent = "Touchline could not be loaded."; };
