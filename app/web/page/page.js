@@ -38,7 +38,10 @@
     printErr: function (text) {
       if (text.indexOf("error: ") === 0) console.error(text); else console.log(text);
     },
-    onRuntimeInitialized: function () { status.hidden = true; },
+    onRuntimeInitialized: function () {
+      status.hidden = true;
+      keepSavedData();
+    },
     onGameEnded: function () {
       status.hidden = false;
       status.textContent = "Touchline has ended. You can close this page.";
@@ -53,6 +56,20 @@
   window.touchlineReward = function (gold) {
     Module.ccall("touchline_reward", null, ["string"], [String(gold)]);
   };
+
+  // Asks the browser not to clear the saved gold under storage pressure, and says so when it
+  // will not promise that.
+  function keepSavedData() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(function (granted) {
+      window.touchlineStoragePersisted = granted;
+      if (granted) return;
+      var note = document.getElementById("note");
+      note.textContent = "This browser may clear your saved gold when it runs short of space.";
+      note.hidden = false;
+      setTimeout(function () { note.hidden = true; }, 8000);
+    });
+  }
 
   var script = document.createElement("script");
   script.src = "touchline.js";
