@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every test twice: once
 # with AddressSanitizer and UndefinedBehaviorSanitizer, once in the optimised build (determinism
-# must hold there too).
+# must hold there too); then builds the web version and runs its tests (scripts/web-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +20,7 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOUCHLINE_WERR
   -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
 cmake --build build/release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+# The web version: built with its own libraries (cached after the first run), then its tests.
+./scripts/web.sh
+./scripts/web-test.sh build/release/app/touchline
