@@ -31,7 +31,7 @@ EM_JS(void, touchline_storage_open, (const char* folder), {
         Module["_touchline_storage_opened"]();
     };
     try {
-        if (typeof indexedDB == = "undefined" || !indexedDB) throw new Error("this browser has no IndexedDB");
+        if (typeof indexedDB == "undefined" || !indexedDB) throw new Error("this browser has no IndexedDB");
         FS.mkdir(dir);
         FS.mount(IDBFS, {}, dir);
         FS.syncfs(true, finish);
@@ -52,7 +52,7 @@ EM_JS(void, touchline_watch_page_hidden, (), {
     var hidden = function() { Module["_touchline_page_hidden"](); };
     document.addEventListener(
         "visibilitychange", function() {
-            if (document.visibilityState == = "hidden") hidden();
+            if (document.visibilityState == "hidden") hidden();
         });
     window.addEventListener("pagehide", hidden);
 });

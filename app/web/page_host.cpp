@@ -15,7 +15,7 @@ engine::World* hostWorld = nullptr;
 EM_JS(int, touchline_page_call, (const char* method), {
     var host = window["touchlineHost"];
     var name = UTF8ToString(method);
-    if (!host || typeof host[name] != = "function") return 0;
+    if (!host || typeof host[name] != "function") return 0;
     try {
         host[name]();
     } catch (e) {
