@@ -144,24 +144,33 @@ export class GamePage {
   }
 
   // The canvas's pixels: how many differ from black, and how many different colours. Read in an
-  // animation frame after the game's own, while its picture is still in the drawing buffer.
+  // animation frame after the game's own, while its picture is still in the drawing buffer; a
+  // still screen is drawn a few times a second only, so the fullest of 30 frames counts.
   async canvasPicture() {
-    return this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
+    return this.page.evaluate(() => new Promise((done) => {
       const canvas = document.getElementById("canvas");
       const copy = document.createElement("canvas");
       copy.width = canvas.width;
       copy.height = canvas.height;
       const ctx = copy.getContext("2d");
-      ctx.drawImage(canvas, 0, 0);
-      const data = ctx.getImageData(0, 0, copy.width, copy.height).data;
-      let lit = 0;
-      const colours = new Set();
-      for (let i = 0; i < data.length; i += 4 * 97) {
-        if (data[i] + data[i + 1] + data[i + 2] > 30) lit++;
-        colours.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | (data[i + 2] >> 4));
-      }
-      done({ width: copy.width, height: copy.height, samples: Math.floor(data.length / (4 * 97)), lit, colours: colours.size });
-    })));
+      let best = null;
+      let frames = 0;
+      const read = () => {
+        ctx.clearRect(0, 0, copy.width, copy.height);
+        ctx.drawImage(canvas, 0, 0);
+        const data = ctx.getImageData(0, 0, copy.width, copy.height).data;
+        let lit = 0;
+        const colours = new Set();
+        for (let i = 0; i < data.length; i += 4 * 97) {
+          if (data[i] + data[i + 1] + data[i + 2] > 30) lit++;
+          colours.add((data[i] >> 4) << 8 | (data[i + 1] >> 4) << 4 | (data[i + 2] >> 4));
+        }
+        const now = { width: copy.width, height: copy.height, samples: Math.floor(data.length / (4 * 97)), lit, colours: colours.size };
+        if (!best || now.lit > best.lit) best = now;
+        if (++frames < 30) requestAnimationFrame(read); else done(best);
+      };
+      requestAnimationFrame(read);
+    }));
   }
 }
 

@@ -11,7 +11,8 @@ import { GamePage, kWebDir, launch, sleep } from "./harness.mjs";
 import { serve } from "./serve.mjs";
 
 const kHome = 0;
-const kBrazil = 1;  // slot 2 of the home row: locked until bought
+const kOpponent = 1;
+const kSecond = 1;  // slot 2 of each row (Brazil, France): locked until bought
 const shots = process.env.TOUCHLINE_WEB_SHOTS;
 
 let server;
@@ -53,9 +54,9 @@ test("a tap leaves the title for the match-up page", async () => {
   await game.waitFor("the match-up page", (e) => e.event === "menu" && e.to === 0, { from });
 });
 
-async function askForGold() {
+async function askForGold(row = kHome) {
   let from = game.mark();
-  await game.tap(game.lastLayout().menu.tiles[kHome][kBrazil]);
+  await game.tap(game.lastLayout().menu.tiles[row][kSecond]);
   await game.waitFor("the no-gold dialog", (e) => e.event === "overlay" && e.overlay === "no_gold" && e.open, { from });
   from = game.mark();
   await game.tap(game.lastLayout().menu.dialog_get_golds);
@@ -68,16 +69,19 @@ test("without gold a locked side opens the no-gold dialog, and the reward brings
   assert.equal(first.change, 100);
   await shot("matchup-reward");
   const second = await askForGold();
-  const third = await askForGold();
-  assert.equal(third.to, first.to + 200, `gold after three rewards, from ${second.to}`);
+  assert.equal(second.to, first.to + 100);
 });
 
 test("with saved gold a tap buys the side", async () => {
   const from = game.mark();
-  await game.tap(game.lastLayout().menu.tiles[kHome][kBrazil]);
+  await game.tap(game.lastLayout().menu.tiles[kHome][kSecond]);
   const bought = await game.waitFor("the purchase", (e) => e.event === "purchase", { from });
+  assert.equal(bought.team, "Brazil");
   assert.equal(bought.price, 200);
-  assert.equal(bought.gold_after, 100);
+  assert.equal(bought.gold_after, 0);
+  // Gold to keep over the reload: a reward asked for from the other row's locked side.
+  const again = await askForGold(kOpponent);
+  assert.equal(again.to, 100);
   await sleep(300);
   await shot("matchup");
 });
