@@ -2,8 +2,9 @@
 // the heap, stepped at each animation frame, and nothing here ever waits. The page's storage is
 // read in first; the game then opens on the title screen.
 //
-// Arguments (Module.arguments, set by the page): those of `touchline play`, and --events, which
-// writes the game's event log (as `sim --events` does) to the console, one JSON object a line.
+// Arguments (Module.arguments, set by the page): those of `touchline play`; --events, which
+// writes the game's event log (as `sim --events` does) to the console, one JSON object a line;
+// and --log, which writes the game's plain log lines there too, not only its errors.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -38,6 +39,7 @@ constexpr const char* kAssetRoot = "/assets";
 struct WebGame {
     app::PlayCommand cmd;
     bool events = false;
+    bool logLines = false;
     std::string storageError;
     BrowserStorageCopy copy;
     std::unique_ptr<app::PlaySession> session;
@@ -56,8 +58,10 @@ void PrintEvent(const nlohmann::json& line) {
 }
 
 std::unique_ptr<engine::Store> OpenStore(engine::Log& log) {
-    // Echoed to the console: a page has no log file.
-    log.Open("", true);
+    // A page has no log file: its errors go to the console, and with --log its plain lines too
+    // (the opposing keeper writes one a frame).
+    log.Open("", game->logLines);
+    log.EchoErrorsToStderr(true);
     if (!game->storageError.empty()) {
         log.Error("the browser's storage cannot be used (" + game->storageError + "); nothing is saved");
         return engine::Store::OpenInMemory("this browser keeps no saved data (" + game->storageError + ")",
@@ -143,6 +147,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--events") == 0) {
             game->events = true;
+        } else if (i > 0 && std::strcmp(argv[i], "--log") == 0) {
+            game->logLines = true;
         } else {
             args.push_back(argv[i]);
         }

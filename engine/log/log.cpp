@@ -29,7 +29,7 @@ void Log::Write(Level level, std::string_view text) {
         std::fprintf(file_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
         if (level == Level::Error && std::fflush(file_) != 0) fileFailed_ = true;
     }
-    if (echo_ || (fileFailed_ && level == Level::Error))
+    if (echo_ || ((fileFailed_ || echoErrors_) && level == Level::Error))
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     if (keep_ > 0) {
         if (recent_.size() >= keep_)

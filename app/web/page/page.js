@@ -1,12 +1,14 @@
 // Starts the game on the page's canvas. With ?events=1 in the address the game writes its event
 // log to the console, one JSON object a line, for the browser tests; ?quick=1 goes straight into
-// a match, as `touchline play --quick` does.
+// a match, as `touchline play --quick` does; ?log=1 shows the game's whole log, not only its
+// errors.
 (function () {
   "use strict";
   var params = new URLSearchParams(window.location.search);
   var args = [];
   if (params.get("events") === "1") args.push("--events");
   if (params.get("quick") === "1") args.push("--quick");
+  if (params.get("log") === "1") args.push("--log");
 
   var canvas = document.getElementById("canvas");
   var status = document.getElementById("status");
