@@ -18,7 +18,7 @@ inline constexpr const char* kStorageFolder = "/touchline";
 // must not be used.
 void OpenBrowserStorage(std::function<void(const std::string& error)> ready);
 
-// The copy of the folder back to IndexedDB.
+// The copy of the folder back to IndexedDB, written in one transaction committed at once.
 class BrowserStorageCopy final : public engine::StoreCopyTarget {
 public:
     void Start(std::function<void(const std::string& error)> done) override;
