@@ -64,8 +64,8 @@ std::unique_ptr<engine::Store> OpenStore(engine::Log& log) {
     log.EchoErrorsToStderr(true);
     if (!game->storageError.empty()) {
         log.Error("the browser's storage cannot be used (" + game->storageError + "); nothing is saved");
-        return engine::Store::OpenInMemory("this browser keeps no saved data (" + game->storageError + ")",
-                                           log);
+        return engine::Store::OpenInMemory(
+            "the browser gives this page no storage (" + game->storageError + ")", log);
     }
     return app::OpenDataStore(kStorageFolder, log, "touchline");
 }

@@ -156,6 +156,10 @@ test("without IndexedDB the game plays on a store in memory and says so", async 
   assert.equal(store.persistent, false);
   await game.waitFor("the title screen", (e) => e.event === "menu_start");
   assert.ok(game.errors.some((e) => /storage cannot be used/.test(e)), "the log says why: " + game.errors);
+  await game.waitFor("the title's layout", (e) => e.event === "layout" && e.menu?.back[2] > 0);
+  const from = game.mark();
+  await game.tap(game.lastLayout().menu.full);
+  await game.waitFor("the match-up page", (e) => e.event === "menu" && e.to === 0, { from });
   await sleep(500);
   await shot(game, "no-storage");
   await page.close();
