@@ -73,6 +73,13 @@
     });
   }
 
+  // Offline play and installing: the service worker keeps every file of the build.
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("sw.js").catch(function (e) {
+      console.warn("Touchline works online only here: " + e);
+    });
+  }
+
   var script = document.createElement("script");
   script.src = "touchline.js";
   script.onerror = function () { status.textContent = "Touchline could not be loaded."; };
