@@ -130,6 +130,12 @@ EM_BOOL AnimationFrame(double timeMs, void*) {
 }  // namespace
 }  // namespace touchline::web
 
+// The page held upright, from the page: the game pauses as when the app goes to the background.
+extern "C" EMSCRIPTEN_KEEPALIVE void touchline_pause() {
+    using touchline::web::game;
+    if (game != nullptr && game->session) game->session->world().input().LoseFocus();
+}
+
 // The phone's back gesture or button, from the page: the game's back key, as Escape is on the
 // desktop. Pressed now, released a frame later.
 extern "C" EMSCRIPTEN_KEEPALIVE void touchline_back() {

@@ -164,3 +164,23 @@ test("without IndexedDB the game plays on a store in memory and says so", async 
   await shot(game, "no-storage");
   await page.close();
 });
+
+test("held upright the page asks to turn the phone, and the match waits paused", async () => {
+  const page = await chromium.browser.newPage();
+  const landscape = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true };
+  await page.setViewport(landscape);
+  const game = new GamePage(page, await page.createCDPSession());
+  await game.goto(server.url + "?events=1&quick=1");
+  await game.waitFor("the match", (e) => e.event === "layout" && e.stick);
+  await sleep(1000);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
+  const from = game.mark();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, isLandscape: false });
+  await game.waitFor("the pause", (e) => e.event === "halt" && e.to > 0, { from });
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
+  await shot(game, "upright");
+  await page.setViewport(landscape);
+  await sleep(1000);
+  assert.ok(!game.events.slice(from).some((e) => e.event === "halt" && e.to === 0), "still paused when turned back");
+  await page.close();
+});

@@ -25,6 +25,15 @@
     if (window.Module && Module["_touchline_back"]) Module["_touchline_back"]();
   });
 
+  // Held upright the page asks for landscape, and the match waits paused meanwhile, as when
+  // the page is left.
+  var upright = window.matchMedia("(orientation: portrait)");
+  var pauseWhenUpright = function () {
+    if (upright.matches && window.Module && Module["_touchline_pause"]) Module["_touchline_pause"]();
+  };
+  upright.addEventListener("change", pauseWhenUpright);
+  window.touchlinePauseWhenUpright = pauseWhenUpright;
+
   // Silent while hidden (a call, the home screen); the game pauses itself.
   document.addEventListener("visibilitychange", function () {
     var audio = window.Module && Module["SDL2"] && Module["SDL2"].audioContext;
@@ -42,6 +51,7 @@
     },
     onRuntimeInitialized: function () {
       status.hidden = true;
+      pauseWhenUpright();
       keepSavedData();
     },
     onGameEnded: function () {
