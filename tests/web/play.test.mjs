@@ -52,6 +52,7 @@ test("a tap leaves the title for the match-up page", async () => {
   const from = game.mark();
   await game.tap(game.lastLayout().menu.full);
   await game.waitFor("the match-up page", (e) => e.event === "menu" && e.to === 0, { from });
+  assert.ok(await game.page.evaluate(() => document.fullscreenElement !== null), "the first tap asked for the whole screen");
 });
 
 async function askForGold(row = kHome) {

@@ -25,6 +25,17 @@
     if (window.Module && Module["_touchline_back"]) Module["_touchline_back"]();
   });
 
+  // The first touch asks for the whole screen and, where the browser allows it, locks it in
+  // landscape; a browser that refuses either keeps the page as it is.
+  var askedForScreen = false;
+  canvas.addEventListener("touchend", function () {
+    if (askedForScreen || !document.documentElement.requestFullscreen) return;
+    askedForScreen = true;
+    document.documentElement.requestFullscreen({ navigationUI: "hide" }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock("landscape");
+    }).catch(function () {});
+  });
+
   // Held upright the page asks for landscape, and the match waits paused meanwhile, as when
   // the page is left.
   var upright = window.matchMedia("(orientation: portrait)");
