@@ -120,6 +120,8 @@ test("the back gesture is the back key: out of the match, back a page, and on th
   await page.goBack();
   await page.waitForFunction(() => /close this page/.test(document.getElementById("status").textContent));
   assert.equal(page.url(), address);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("canvas")).visibility), "hidden",
+    "no stale picture of the game under the message");
   await shot(game, "ended");
   assert.deepEqual(game.errors, []);
   await page.close();

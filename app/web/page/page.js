@@ -66,6 +66,8 @@
       keepSavedData();
     },
     onGameEnded: function () {
+      // No picture of a game that has ended: what the canvas shows then is not to be trusted.
+      canvas.style.visibility = "hidden";
       status.hidden = false;
       status.textContent = "Touchline has ended. You can close this page.";
     },
