@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "app/option_checks.hpp"
+#include "engine/core/parse_number.hpp"
 #include "game/common/teams.hpp"
 
 namespace touchline::app {
@@ -18,9 +20,21 @@ namespace {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not from_chars: a phone's standard library may have it for integers only.
+        std::optional<T> value;
+        if constexpr (std::is_same_v<T, float>) {
+            value = engine::ParseFloat(text);
+        } else {
+            value = engine::ParseDouble(text);
+        }
+        if (value) out = *value;
+        return value.has_value();
+    } else {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // Walks the arguments after the command word, one option and its value at a time.

@@ -2,12 +2,11 @@
 // each match and back, driven by the front-end pilot, with the menu's and the match's events in
 // one log.
 #include <chrono>
-#include <optional>
 #include <sstream>
 
 #include "app/sim/event_log.hpp"
-#include "app/sim/front_end_observer.hpp"
 #include "app/sim/front_end_pilot.hpp"
+#include "app/sim/game_watch.hpp"
 #include "app/sim/sim_runner.hpp"
 #include "app/sim/sim_world.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -26,43 +25,28 @@ SimResult RunFrontEnd(const SimOptions& options) {
     const auto write = [&events](const nlohmann::json& line) { events.Write(line); };
     SimWorld sim(options);
     engine::World& world = sim.world();
-    FrontEndObserver frontEnd(world, write);
+    GameWatch watch(world, write, [&result](const PlayedMatch& played) { result.matches.push_back(played); });
     world.scenes().LoadScene(kFrontEndScene);
     world.Frame(0.0f);  // applies the load
-    frontEnd.Observe();
+    watch.Observe();
 
     FrontEndPilot pilot(options.seed, options.matches);
-    std::optional<MatchObserver> match;
-    PlayedMatch played;
-    const auto endMatch = [&] {
-        match->Finish(world);
-        played.stats = match->stats();
-        result.matches.push_back(played);
-        match.reset();
-    };
     const std::uint64_t frameLimit = options.frameLimit * static_cast<std::uint64_t>(options.matches);
     const auto started = std::chrono::steady_clock::now();
     while (result.frames < frameLimit && !pilot.finished()) {
         pilot.BeforeFrame(world);
         world.Frame(kFrameSeconds);
         ++result.frames;
-        const bool inMatch = world.scenes().activeScene() == kMatchScene;
-        if (inMatch && !match) {
-            match.emplace(write);
-            played = {Menu::country, Menu::visit, {}};
-        }
-        if (match && !inMatch) endMatch();
-        if (match) match->Observe(world);
-        frontEnd.Observe();
+        watch.Observe();
         if (!events.error().empty() || world.quitRequested()) break;
     }
-    if (match) endMatch();  // cut short by the frame limit
+    watch.Finish();  // a match cut short by the frame limit
     events.Close();
     result.error = events.error();
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.simulatedSeconds = world.time().time;
     if (!result.matches.empty()) result.stats = result.matches.back().stats;
-    result.frontEnd = frontEnd.stats();
+    result.frontEnd = watch.frontEndStats();
     result.roundsDone = pilot.finished();
     return result;
 }

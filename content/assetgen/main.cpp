@@ -2,6 +2,7 @@
 //
 //   touchline_assetgen <dir>     writes <dir>/textures/<path>.png and <dir>/audio/<path>.wav
 //   touchline_assetgen --table   prints the manifest as a Markdown table (for the assets README)
+//   touchline_assetgen --icons <dir>   writes the app's icons <dir>/icon-192.png and icon-512.png
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "content/assetgen/art.hpp"
+#include "content/assetgen/icon_art.hpp"
 #include "content/assetgen/manifest.hpp"
 #include "content/assetgen/wav_writer.hpp"
 
@@ -91,11 +93,26 @@ void PrintTable() {
     }
 }
 
+// The sizes a web app's manifest needs.
+bool GenerateIcons(const fs::path& dir) {
+    fs::create_directories(dir);
+    bool ok = true;
+    for (const int size : {192, 512}) {
+        const fs::path file = dir / ("icon-" + std::to_string(size) + ".png");
+        if (!PaintIcon(size).WritePng(file)) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--icons") return GenerateIcons(argv[2]) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: touchline_assetgen <output dir> | --table\n");
+        std::fprintf(stderr, "usage: touchline_assetgen <output dir> | --table | --icons <dir>\n");
         return 2;
     }
     try {

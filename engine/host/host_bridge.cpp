@@ -73,8 +73,10 @@ DesktopHost::DesktopHost(Log& log, std::string activityClass)
 
 void DesktopHost::CallStatic(std::string_view method) {
     calls_.emplace_back(method);
-    log_.Info("host: " + activityClass_ + "." + Printable(method) + "()");
-    if (method == reward_.method) ++rewardRequests_;
+    const bool taken = outside_ && outside_(method);
+    log_.Info("host: " + activityClass_ + "." + Printable(method) + "()" +
+              (taken ? ", taken by the outside host" : ""));
+    if (method == reward_.method && !taken) ++rewardRequests_;
 }
 
 }  // namespace engine

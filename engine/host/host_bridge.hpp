@@ -4,6 +4,7 @@
 // thread and delivered to that object's components on the frame loop.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -65,11 +66,16 @@ struct DesktopReward {
 };
 
 // The desktop has no adverts: it logs each call and records it for tests. A call for the
-// rewarded advert is also kept for the desktop reward panel (desktop_reward_panel.hpp).
+// rewarded advert is also kept for the desktop reward panel (desktop_reward_panel.hpp), unless a
+// host outside the game took it: the page that embeds a browser build may show adverts itself.
 class DesktopHost final : public HostBridge {
 public:
+    // Offered each call first; true when it took the call (and will send any reward itself).
+    using OutsideHost = std::function<bool(std::string_view method)>;
+
     DesktopHost(Log& log, std::string activityClass);
     void CallStatic(std::string_view method) override;
+    void SetOutsideHost(OutsideHost outside) { outside_ = std::move(outside); }
     const std::string& activityClass() const override { return activityClass_; }
     const std::vector<std::string>& calls() const { return calls_; }
 
@@ -83,6 +89,7 @@ private:
     std::vector<std::string> calls_;
     DesktopReward reward_;
     int rewardRequests_ = 0;
+    OutsideHost outside_;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     // Returns false when the file cannot be opened; errors then go to stderr, as they do once a
     // write to the file has failed (a full disk), so that no error is lost unseen.
     bool Open(const std::string& path, bool echoToStderr);
+    // Errors to stderr as well, plain lines not: for a console that per-frame lines would flood
+    // (a browser's).
+    void EchoErrorsToStderr(bool on) { echoErrors_ = on; }
 
     void Info(std::string_view text);
     void Error(std::string_view text);
@@ -51,6 +54,7 @@ private:
 
     std::FILE* file_ = nullptr;
     bool echo_ = false;
+    bool echoErrors_ = false;
     bool fileFailed_ = false;
     std::size_t keep_ = 0;
     std::vector<Line> recent_;

@@ -5,12 +5,14 @@
 
 namespace engine {
 
-BackgroundLoad::BackgroundLoad(std::shared_ptr<const AssetList> assets, Resources& resources, bool lockstep)
+BackgroundLoad::BackgroundLoad(std::shared_ptr<const AssetList> assets, Resources& resources,
+                               LoadPacing pacing)
     : assets_(std::move(assets)),
       resources_(resources),
-      lockstep_(lockstep),
-      allowed_(lockstep ? 0 : assets_->size()),
-      worker_([this] { Run(); }) {}
+      pacing_(pacing),
+      allowed_(pacing == LoadPacing::Free ? assets_->size() : 0) {
+    if (pacing_ != LoadPacing::FrameThread) worker_ = std::thread([this] { Run(); });
+}
 
 BackgroundLoad::~BackgroundLoad() { Cancel(); }
 
@@ -24,36 +26,45 @@ void BackgroundLoad::Cancel() {
 }
 
 void BackgroundLoad::Run() {
-    using Clock = std::chrono::steady_clock;
     for (std::size_t i = 0; i < assets_->size(); ++i) {
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [&] { return stop_ || allowed_ > i; });
             if (stop_) return;
         }
-        const Clock::time_point began = Clock::now();
-        std::string failed;
-        try {
-            assets_->Run(i, resources_);
-        } catch (const std::exception& e) {
-            failed = assets_->name(i) + ": " + e.what();
-        }
-        const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = i + 1;
-            workSeconds_ += seconds;
-            if (failure_.empty()) failure_ = failed;
-        }
-        changed_.notify_all();
+        RunEntry(i);
     }
 }
 
+void BackgroundLoad::RunEntry(std::size_t i) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    std::string failed;
+    try {
+        assets_->Run(i, resources_);
+    } catch (const std::exception& e) {
+        failed = assets_->name(i) + ": " + e.what();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = i + 1;
+        workSeconds_ += seconds;
+        if (failure_.empty()) failure_ = failed;
+    }
+    changed_.notify_all();
+}
+
 void BackgroundLoad::Step() {
-    if (!lockstep_) return;
+    if (pacing_ == LoadPacing::Free) return;
     std::unique_lock lock(mutex_);
     if (stop_ || done_ == assets_->size()) return;
     allowed_ = done_ + 1;
+    if (pacing_ == LoadPacing::FrameThread) {
+        lock.unlock();
+        RunEntry(done_);
+        return;
+    }
     changed_.notify_all();
     changed_.wait(lock, [&] { return done_ >= allowed_; });
 }

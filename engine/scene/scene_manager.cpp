@@ -46,7 +46,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     background_->index = index;
     background_->op = op;
     const std::shared_ptr<const AssetList>& assets = scenes_.at(index).assets;
-    background_->work = std::make_unique<BackgroundLoad>(assets, world_.resources(), lockstep_);
+    background_->work = std::make_unique<BackgroundLoad>(assets, world_.resources(), pacing_);
     world_.log().Info("scene " + std::to_string(index) + ": loading in the background (" +
                       std::to_string(assets->size()) + " assets)");
     return op;

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "engine/resources/asset_list.hpp"
+#include "engine/scene/load_pacing.hpp"
 
 namespace engine {
 
@@ -70,8 +71,9 @@ public:
 
     // Lockstep (the default, for headless runs): the worker prepares one asset a frame and the
     // frame waits for it, so a load takes the same frames every run. Free (a window): the worker
-    // runs flat out. Applies to loads started afterwards.
-    void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
+    // runs flat out. Frame thread (a platform without threads): one asset a frame, prepared by
+    // the frame itself. Applies to loads started afterwards.
+    void SetLoadPacing(LoadPacing pacing) { pacing_ = pacing; }
     // For tests: the progress reported stays at or below `progress` (and the scene is held back
     // while that is below 0.9) until released. The work itself goes on.
     void HoldProgressAt(float progress) { hold_ = progress; }
@@ -109,7 +111,7 @@ private:
     int active_ = -1;
     int pending_ = -1;
     std::unique_ptr<Background> background_;
-    bool lockstep_ = true;
+    LoadPacing pacing_ = LoadPacing::Lockstep;
     std::optional<float> hold_;
     double lastWorkSeconds_ = 0.0;
     std::function<void(const SceneEvent&)> observer_;

@@ -47,6 +47,20 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
 std::unique_ptr<Store> Store::Open(const std::string& path, Log& log) { return OpenWith(path, &log); }
 std::unique_ptr<Store> Store::Open(const std::string& path) { return OpenWith(path, nullptr); }
 
+std::unique_ptr<Store> Store::OpenInMemory(std::string problem, Log& log) {
+    return InMemory({}, std::move(problem), &log);
+}
+
+std::unique_ptr<Store> Store::InMemory(Entries entries, std::string problem, Log* log) {
+    store_file::Opened o = store_file::Open(store_file::kMemoryPath);
+    if (o.verdict != store_file::Verdict::Ok)
+        throw std::runtime_error("store: cannot open in memory: " + o.why);
+    o.entries = std::move(entries);
+    auto store = std::unique_ptr<Store>(new Store(std::move(o), false, log));
+    store->openProblem_ = std::move(problem);
+    return store;
+}
+
 std::unique_ptr<Store> Store::OpenReporting(const std::string& path, Log* log,
                                             std::vector<std::string>& said) {
     const auto report = [log, &said](const std::string& text) {
@@ -54,13 +68,7 @@ std::unique_ptr<Store> Store::OpenReporting(const std::string& path, Log* log,
         said.push_back(text);
     };
     auto inMemory = [log](Entries entries, std::string problem) {
-        store_file::Opened o = store_file::Open(store_file::kMemoryPath);
-        if (o.verdict != store_file::Verdict::Ok)
-            throw std::runtime_error("store: cannot open in memory: " + o.why);
-        o.entries = std::move(entries);
-        auto store = std::unique_ptr<Store>(new Store(std::move(o), false, log));
-        store->openProblem_ = std::move(problem);
-        return store;
+        return InMemory(std::move(entries), std::move(problem), log);
     };
     if (path == store_file::kMemoryPath) return inMemory({}, {});
     const std::string unsaved = "; nothing will be saved in this run";
@@ -283,7 +291,7 @@ bool Store::Commit() {
     }
     if (error.empty()) {
         pending_.clear();
-        ++commits_;
+        Committed();
     }
     NoteCommit(error);
     return error.empty() && persistent_;
@@ -302,6 +310,11 @@ void Store::NoteCommit(const std::string& error) {
     } else if (log_ != nullptr) {
         log_->Info("store: saving works again (every value is on the disk)");
     }
+}
+
+void Store::Committed() {
+    ++commits_;
+    if (persistent_ && commitListener_) commitListener_();
 }
 
 std::string Store::notSavingReason() const {

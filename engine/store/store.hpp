@@ -31,6 +31,7 @@
 //   that run (persistent() is false, notSavingReason() says why).
 // One process at a time: the file stays locked while the store is open.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     static std::unique_ptr<Store> Open(const std::string& path, Log& log);
     // The same with errors written to stderr; meant for ":memory:".
     static std::unique_ptr<Store> Open(const std::string& path);
+    // A store in memory where one on disk was wanted but the platform has no place for it (a
+    // browser that refuses its storage): nothing is saved, and notSavingReason() gives `problem`.
+    static std::unique_ptr<Store> OpenInMemory(std::string problem, Log& log);
 
     ~Store();
     Store(const Store&) = delete;
@@ -106,6 +110,9 @@ public:
     // Transactions this store has committed since it opened: one for each write outside a batch
     // and one for each batch. Each is one durable write (a sync) on a file store.
     std::int64_t commits() const { return commits_; }
+    // Called after each transaction a persistent store commits, for a platform whose file lives
+    // in memory until it is copied out (a browser page's storage).
+    void SetCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
 
     // What the store holds for each key; public so that the file loader can fill it.
     using Value = std::variant<int, float>;
@@ -120,6 +127,7 @@ private:
     // Opens, and adds each line it reports to `said`.
     static std::unique_ptr<Store> OpenReporting(const std::string& path, Log* log,
                                                 std::vector<std::string>& said);
+    static std::unique_ptr<Store> InMemory(Entries entries, std::string problem, Log* log);
     // Whether the key already holds the value on disk, so that writing it would change nothing.
     bool Holds(std::string_view key, const Value& value) const;
     bool Write(std::string_view key, const Value& value);
@@ -133,6 +141,7 @@ private:
     // Logs the first failure of a run of failures, and the recovery after it, so that a full disk
     // does not flood the log.
     void NoteCommit(const std::string& error);
+    void Committed();
 
     sqlite3* db_;
     sqlite3_stmt* upsert_;
@@ -145,6 +154,7 @@ private:
     std::string openProblem_;  // why a store meant to be saved lives in memory
     std::vector<std::string> openReport_;
     std::int64_t commits_ = 0;
+    std::function<void()> commitListener_;
     int batchDepth_ = 0;
     bool changed_ = false;                        // a write since the last commit
     std::set<std::string, std::less<>> pending_;  // keys whose state in memory is not on disk

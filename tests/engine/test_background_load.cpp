@@ -120,49 +120,74 @@ protected:
     std::unique_ptr<World> world;
 };
 
-TEST_F(BackgroundLoadTest, ProgressRisesWithTheWorkAndWaitsAtNinetyPercentForActivation) {
-    std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
-    op->allowSceneActivation = false;
-    EXPECT_EQ(op->progress, 0.0f);
-    // Lockstep: one asset a frame, so each frame's progress is the share of the work done.
-    for (int frame = 1; frame <= kEntries + 20; ++frame) {
-        world->Frame(kDt);
-        const int done = std::min(frame, kEntries);
-        ASSERT_EQ(Prepared(), done) << "frame " << frame;
-        ASSERT_FLOAT_EQ(op->progress, 0.9f * static_cast<float>(done) / kEntries) << "frame " << frame;
-        ASSERT_TRUE(Showing("menu")) << "held back, frame " << frame;
-        ASSERT_FALSE(op->isDone);
-    }
-    EXPECT_EQ(op->progress, 0.9f);
+// The two pacings that go one asset a frame: the same frames, the same progress, on a worker
+// thread or on the frame thread itself.
+struct OneAFrameCase {
+    const char* name;
+    LoadPacing pacing;
+    bool onFrameThread;
+};
+constexpr OneAFrameCase kOneAFrame[] = {
+    {"lockstep", LoadPacing::Lockstep, false},
+    {"on the frame thread", LoadPacing::FrameThread, true},
+};
 
-    op->allowSceneActivation = true;
-    world->Frame(kDt);
-    EXPECT_TRUE(Showing("pitch"));
-    EXPECT_FALSE(Showing("menu"));
-    EXPECT_TRUE(op->isDone);
-    EXPECT_EQ(op->progress, 1.0f);
-    EXPECT_FALSE(world->scenes().loadingInBackground());
+TEST_F(BackgroundLoadTest, ProgressRisesWithTheWorkAndWaitsAtNinetyPercentForActivation) {
+    for (const OneAFrameCase& tc : kOneAFrame) {
+        SCOPED_TRACE(tc.name);
+        MakeWorld();
+        world->scenes().SetLoadPacing(tc.pacing);
+        std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
+        op->allowSceneActivation = false;
+        EXPECT_EQ(op->progress, 0.0f);
+        // One asset a frame, so each frame's progress is the share of the work done.
+        for (int frame = 1; frame <= kEntries + 20; ++frame) {
+            world->Frame(kDt);
+            const int done = std::min(frame, kEntries);
+            ASSERT_EQ(Prepared(), done) << "frame " << frame;
+            ASSERT_FLOAT_EQ(op->progress, 0.9f * static_cast<float>(done) / kEntries) << "frame " << frame;
+            ASSERT_TRUE(Showing("menu")) << "held back, frame " << frame;
+            ASSERT_FALSE(op->isDone);
+        }
+        EXPECT_EQ(op->progress, 0.9f);
+
+        op->allowSceneActivation = true;
+        world->Frame(kDt);
+        EXPECT_TRUE(Showing("pitch"));
+        EXPECT_FALSE(Showing("menu"));
+        EXPECT_TRUE(op->isDone);
+        EXPECT_EQ(op->progress, 1.0f);
+        EXPECT_FALSE(world->scenes().loadingInBackground());
+    }
 }
 
-TEST_F(BackgroundLoadTest, AssetsArePreparedOnTheWorkerAndTheBuilderUsesThemWithoutASecondLoad) {
-    std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
-    for (int i = 0; i < kEntries + 1; ++i) world->Frame(kDt);
-    ASSERT_TRUE(op->isDone);
-    std::vector<std::string> expected;
-    for (int i = 0; i < kEntries; ++i) expected.push_back(Path(i));
-    EXPECT_EQ(work.Ran(), expected) << "each asset loaded once, in list order";
-    ASSERT_EQ(work.threads.size(), 1u);
-    EXPECT_NE(*work.threads.begin(), std::this_thread::get_id()) << "loaded off the frame thread";
-    ASSERT_EQ(built.size(), static_cast<std::size_t>(kEntries));
-    for (int i = 0; i < kEntries; ++i) {
-        ASSERT_NE(built[i], nullptr);
-        EXPECT_EQ(built[i]->path(), Path(i));
+TEST_F(BackgroundLoadTest, AssetsArePreparedOnTheirThreadAndTheBuilderUsesThemWithoutASecondLoad) {
+    for (const OneAFrameCase& tc : kOneAFrame) {
+        SCOPED_TRACE(tc.name);
+        work.ran.clear();
+        work.threads.clear();
+        built.clear();
+        MakeWorld();
+        world->scenes().SetLoadPacing(tc.pacing);
+        std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
+        for (int i = 0; i < kEntries + 1; ++i) world->Frame(kDt);
+        ASSERT_TRUE(op->isDone);
+        std::vector<std::string> expected;
+        for (int i = 0; i < kEntries; ++i) expected.push_back(Path(i));
+        EXPECT_EQ(work.Ran(), expected) << "each asset loaded once, in list order";
+        ASSERT_EQ(work.threads.size(), 1u);
+        EXPECT_EQ(*work.threads.begin() == std::this_thread::get_id(), tc.onFrameThread);
+        ASSERT_EQ(built.size(), static_cast<std::size_t>(kEntries));
+        for (int i = 0; i < kEntries; ++i) {
+            ASSERT_NE(built[i], nullptr);
+            EXPECT_EQ(built[i]->path(), Path(i));
+        }
+        EXPECT_EQ(world->log().errorCount(), 0u);
     }
-    EXPECT_EQ(world->log().errorCount(), 0u);
 }
 
 TEST_F(BackgroundLoadTest, AFreeRunningWorkerReportsNoMoreThanItHasDone) {
-    world->scenes().SetLockstep(false);
+    world->scenes().SetLoadPacing(LoadPacing::Free);
     gatedPath = Path(2);
     std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
     ASSERT_TRUE(FramesUntil([&] { return op->progress > 0.2f; }));
@@ -241,7 +266,7 @@ TEST_F(BackgroundLoadTest, TheWorldGoingMidLoadLetsTheAssetInHandFinishAndJoinsT
     // Free running first: the gate opens only once.
     for (const bool lockstep : {false, true}) {
         SCOPED_TRACE(lockstep ? "lockstep" : "free running");
-        world->scenes().SetLockstep(lockstep);
+        world->scenes().SetLoadPacing(lockstep ? LoadPacing::Lockstep : LoadPacing::Free);
         gatedPath = lockstep ? "none" : Path(1);
         std::shared_ptr<AsyncOperation> op = world->scenes().LoadSceneAsync(kMatch);
         std::thread opener;

@@ -1,6 +1,7 @@
 // The bridge to the app's host: outbound calls by name, inbound messages on the frame loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,39 @@ TEST_F(HostBridgeTest, DesktopHostLogsTheStaticMethodOfTheConfiguredClass) {
     EXPECT_TRUE(world.log().Contains("org.example.GameActivity.showInterstitial()"));
     EXPECT_TRUE(world.log().Contains("org.example.GameActivity.rate()"));
     EXPECT_EQ(world.log().errorCount(), 0u);
+}
+
+// A browser page that shows adverts itself takes the calls it knows; the reward panel then does
+// not stand in for the rewarded advert. The calls it does not take are the desktop's as before.
+TEST_F(HostBridgeTest, AnOutsideHostThatTakesTheRewardedAdvertLeavesNoRequestForThePanel) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> pageTakes;
+        int panelRequests;
+    };
+    const Case cases[] = {
+        {"no outside host", {}, 1},
+        {"a page with both adverts", {"callAD", "callAD2"}, 0},
+        {"a page with the plain advert only", {"callAD"}, 1},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        DesktopHost host(world.log(), "Activity");
+        std::vector<std::string> offered;
+        if (!tc.pageTakes.empty()) {
+            host.SetOutsideHost([&](std::string_view method) {
+                offered.emplace_back(method);
+                return std::find(tc.pageTakes.begin(), tc.pageTakes.end(), method) != tc.pageTakes.end();
+            });
+        }
+        host.CallStatic("callAD");
+        host.CallStatic(host.reward().method);
+        EXPECT_EQ(host.TakeRewardRequests(), tc.panelRequests);
+        EXPECT_EQ(host.calls(), (std::vector<std::string>{"callAD", "callAD2"})) << "every call is recorded";
+        if (!tc.pageTakes.empty()) {
+            EXPECT_EQ(offered, (std::vector<std::string>{"callAD", "callAD2"}));
+        }
+    }
 }
 
 TEST_F(HostBridgeTest, MessagesFromAnotherThreadWaitForTheFrameLoop) {

@@ -164,15 +164,27 @@ TEST(Log, ErrorsReachStderrOnceTheFileRefusesWrites) {
 }
 
 TEST(Log, EchoesToStderrOnlyWhenAsked) {
-    for (const bool echo : {false, true}) {
-        SCOPED_TRACE(echo ? "echo on" : "echo off");
+    struct Case {
+        const char* name;
+        bool echo;
+        bool errors;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"echo off", false, false, ""},
+        {"echo on", true, false, "kick off\nerror: no scene with index 7\n"},
+        {"errors only (a browser's console)", false, true, "error: no scene with index 7\n"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
         Log log;
-        ASSERT_TRUE(log.Open("", echo));
+        ASSERT_TRUE(log.Open("", tc.echo));
+        log.EchoErrorsToStderr(tc.errors);
         testing::internal::CaptureStderr();
         log.Info("kick off");
         log.Error("no scene with index 7");
         const std::string printed = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(printed, echo ? "kick off\nerror: no scene with index 7\n" : "");
+        EXPECT_EQ(printed, tc.printed);
     }
 }
 

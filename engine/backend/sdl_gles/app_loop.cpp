@@ -11,12 +11,12 @@
 
 namespace engine {
 
-int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idle) {
+int RunWindowed(WindowBackend& backend, int drawCap, const IdleCheck& idle) {
+    World& world = backend.world();
     try {
-        WindowBackend backend(world, options);
         Window& window = backend.window();
         SteadyFrameClock clock;
-        FramePacer pacer(clock, {kGameRate, options.drawCap, window.refreshHz(), window.vsyncAvailable()});
+        FramePacer pacer(clock, {kGameRate, drawCap, window.refreshHz(), window.vsyncAvailable()});
         int swapInterval = pacer.swapInterval();
         window.SetSwapInterval(swapInterval);
         world.log().Info(pacer.lockedToDisplay()
@@ -26,9 +26,7 @@ int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idl
             // A still screen is drawn slowly, but at once when the player does something.
             const bool still = window.minimised() || (idle && idle() && !backend.inputArrived());
             const FramePlan plan = pacer.Next(still);
-            for (int i = 0; i < plan.gameFrames && !world.quitRequested(); ++i) {
-                backend.Frame(kGameStep, plan.draw && i == plan.gameFrames - 1);
-            }
+            backend.RunGameFrames(plan.gameFrames, plan.draw);
             if (plan.draw) pacer.Presented();
             if (pacer.swapInterval() != swapInterval) {
                 swapInterval = pacer.swapInterval();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backend/sdl_gles/window.hpp"
+#include "engine/backend/sdl_gles/window_backend.hpp"
 
 namespace engine {
 
@@ -15,11 +16,9 @@ class World;
 using IdleCheck = std::function<bool()>;
 
 // Runs game frames of kGameStep seconds at kGameRate a second of real time, whatever the
-// display does, until the window is closed. Returns 0, or 1 when there is no window to be had.
-int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idle = {});
-
-inline constexpr double kGameRate = 60.0;
-inline constexpr float kGameStep = static_cast<float>(1.0 / kGameRate);
+// display does, drawing at most `drawCap` pictures a second (0: one a game frame), until the
+// window is closed. Returns 0, or 1 after an error (logged).
+int RunWindowed(WindowBackend& backend, int drawCap, const IdleCheck& idle = {});
 
 // What RenderFrames returns when a quit request (Ctrl+C, SIGTERM) stopped it, as a shell reports
 // a run ended by SIGINT.

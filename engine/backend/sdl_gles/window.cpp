@@ -76,7 +76,7 @@ Window::Window(const WindowOptions& options) {
     vsyncAvailable_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsyncAvailable_) SDL_GL_SetSwapInterval(0);
     // Hidden windows (screenshots, tests) take any size they are asked for.
-    keepLandscape_ = !options.hidden;
+    keepLandscape_ = !options.hidden && options.keepLandscape;
     if (keepLandscape_) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/load_pacing.hpp"
+
 struct SDL_Window;
 
 namespace engine {
@@ -16,6 +18,9 @@ struct WindowOptions {
     bool fullscreen = false;  // desktop fullscreen
     bool hidden = false;      // for screenshots and tests
     bool vsync = true;
+    // Whether a window the user resizes is kept landscape and at least kMinWidth x kMinHeight;
+    // not for a browser page, whose canvas the page sizes.
+    bool keepLandscape = true;
     // Most pictures a second (to spare a battery); 0 for one every game frame.
     int drawCap = 0;
     // Samples per pixel of the 3D view, for smooth edges and far lines that hold together;
@@ -24,6 +29,9 @@ struct WindowOptions {
     // The 3D view's size over the window's, along each side, from 0.25 to 1: below 1 it is drawn
     // smaller and scaled up, for a slow GPU. The GUI is always drawn at full size.
     float renderScale = 1.0f;
+    // How a background scene load runs beside the frames: on a worker flat out, or, where there
+    // are no threads (a browser page), one asset a frame on the frame thread.
+    LoadPacing loadPacing = LoadPacing::Free;
     // Folder holding textures/<path>.png and audio/<path>.wav.
     std::string assetRoot = "assets";
 

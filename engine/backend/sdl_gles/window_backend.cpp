@@ -42,8 +42,8 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
         world_.CreateObject("No Sound Notice").AddComponent<NoSoundNotice>();
     world_.audio().SetDevice(std::move(sound));
     world_.SetRenderer(renderer_.get());
-    // Frames take real time here, so a background load's worker runs flat out beside them.
-    world_.scenes().SetLockstep(false);
+    // Frames take real time here: a background load runs beside them as the platform allows.
+    world_.scenes().SetLoadPacing(options.loadPacing);
     SyncSurface();
 }
 
@@ -85,6 +85,11 @@ void WindowBackend::PrepareSounds() {
     if (resources.generation() == preparedGeneration_) return;
     preparedGeneration_ = resources.generation();
     for (const AudioClip* clip : resources.All<AudioClip>()) world_.audio().device().Prepare(*clip);
+}
+
+void WindowBackend::RunGameFrames(int gameFrames, bool draw) {
+    for (int i = 0; i < gameFrames && !world_.quitRequested(); ++i)
+        Frame(kGameStep, draw && i == gameFrames - 1);
 }
 
 void WindowBackend::Frame(float dt, bool draw) {

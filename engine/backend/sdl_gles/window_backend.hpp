@@ -13,6 +13,9 @@ namespace engine {
 
 class World;
 
+inline constexpr double kGameRate = 60.0;
+inline constexpr float kGameStep = static_cast<float>(1.0 / kGameRate);
+
 class WindowBackend {
 public:
     // Throws std::runtime_error, with SDL's message, when there is no window to be had.
@@ -28,7 +31,11 @@ public:
     // One world frame of `dt` seconds with world.screen() at the drawable size; drawn and
     // presented unless `draw` is false (a frame the pacer skips, or a minimised window).
     void Frame(float dt, bool draw = true);
+    // `gameFrames` frames of one game step each, only the last of them drawn (when `draw`);
+    // stops early once the game asks to quit.
+    void RunGameFrames(int gameFrames, bool draw);
 
+    World& world() { return world_; }
     Window& window() { return *window_; }
     GlesRenderer& renderer() { return *renderer_; }
     PlatformInput& input() { return input_; }
