@@ -1,25 +1,13 @@
 // The web build as an app: Chromium's own installability check finds nothing wrong, and once
 // the service worker holds the build the game opens offline, with the server stopped.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { GamePage, kWebDir, launch } from "./harness.mjs";
-import { serve } from "./serve.mjs";
+import { GamePage, browserSuite } from "./harness.mjs";
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serve(kWebDir);
-  chromium = await launch();
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const suite = browserSuite();
 
 test("installable, then it opens and plays offline", async () => {
-  const game = await GamePage.open(chromium.browser, server.url + "?events=1");
+  const game = await GamePage.open(suite.browser, suite.server.url + "?events=1");
   await game.waitFor("the title screen", (e) => e.event === "menu_start");
   await game.page.evaluate(() => navigator.serviceWorker.ready);
   await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 })
@@ -29,8 +17,8 @@ test("installable, then it opens and plays offline", async () => {
   const manifest = await game.cdp.send("Page.getAppManifest");
   assert.deepEqual(manifest.errors, []);
 
-  await server.close();
-  server = null;
+  await suite.server.close();
+  suite.server = null;
   await game.goto(game.page.url());
   await game.waitFor("the title screen, offline", (e) => e.event === "menu_start");
   const from = game.mark();

@@ -5,7 +5,9 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
+import { serve } from "./serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const kWebDir = resolve(process.env.TOUCHLINE_WEB_DIR || join(here, "..", "..", "build", "web"));
@@ -174,3 +176,19 @@ export class GamePage {
   }
 }
 
+
+// A test file's server and Chromium, started before its tests (then `setUp`, when given) and
+// stopped after them.
+export function browserSuite(setUp) {
+  const suite = { server: null, chromium: null, get browser() { return this.chromium.browser; } };
+  before(async () => {
+    suite.server = await serve(kWebDir);
+    suite.chromium = await launch();
+    if (setUp) await setUp(suite);
+  });
+  after(async () => {
+    await suite.chromium?.close();
+    await suite.server?.close();
+  });
+  return suite;
+}

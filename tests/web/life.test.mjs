@@ -2,26 +2,14 @@
 // match, the embedding page showing the adverts and sending the reward, a purchase and a reward
 // safe in IndexedDB when the page is closed at once, persistent storage asked for, and a browser
 // without IndexedDB playing on a store in memory that says so.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { GamePage, kWebDir, launch, sleep } from "./harness.mjs";
-import { serve } from "./serve.mjs";
+import { GamePage, browserSuite, sleep } from "./harness.mjs";
 
-let server;
-let chromium;
+const suite = browserSuite();
 const shots = process.env.TOUCHLINE_WEB_SHOTS;
-
-before(async () => {
-  server = await serve(kWebDir);
-  chromium = await launch();
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
 
 async function shot(game, name) {
   if (!shots) return;
@@ -31,7 +19,7 @@ async function shot(game, name) {
 
 // A page whose embedding host shows the adverts: callAD2 sends `gold` back at once.
 async function openWithAdverts(gold) {
-  const page = await chromium.browser.newPage();
+  const page = await suite.browser.newPage();
   await page.evaluateOnNewDocument((reward) => {
     window.touchlineHostCalls = [];
     window.touchlineHost = {
@@ -44,7 +32,7 @@ async function openWithAdverts(gold) {
   }, gold);
   await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true });
   const game = new GamePage(page, await page.createCDPSession());
-  await game.goto(server.url + "?events=1");
+  await game.goto(suite.server.url + "?events=1");
   await game.waitFor("the title screen", (e) => e.event === "menu_start");
   await game.waitFor("the title's layout", (e) => e.event === "layout" && e.menu?.back[2] > 0);
   return game;
@@ -128,14 +116,14 @@ test("the back gesture is the back key: out of the match, back a page, and on th
 });
 
 test("a hidden page pauses the match, which waits paused on the page's return", async () => {
-  const page = await chromium.browser.newPage();
+  const page = await suite.browser.newPage();
   await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true });
   const game = new GamePage(page, await page.createCDPSession());
-  await game.goto(server.url + "?events=1&quick=1");
+  await game.goto(suite.server.url + "?events=1&quick=1");
   await game.waitFor("the match", (e) => e.event === "layout" && e.stick);
   await sleep(1500);
   const from = game.mark();
-  const other = await chromium.browser.newPage();
+  const other = await suite.browser.newPage();
   await other.bringToFront();
   await sleep(500);
   assert.equal(await page.evaluate(() => document.visibilityState), "hidden");
@@ -149,11 +137,11 @@ test("a hidden page pauses the match, which waits paused on the page's return", 
 });
 
 test("without IndexedDB the game plays on a store in memory and says so", async () => {
-  const page = await chromium.browser.newPage();
+  const page = await suite.browser.newPage();
   await page.evaluateOnNewDocument(() => Object.defineProperty(window, "indexedDB", { value: undefined }));
   await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true });
   const game = new GamePage(page, await page.createCDPSession());
-  await game.goto(server.url + "?events=1");
+  await game.goto(suite.server.url + "?events=1");
   const store = await game.waitFor("the store", (e) => e.event === "store");
   assert.equal(store.persistent, false);
   await game.waitFor("the title screen", (e) => e.event === "menu_start");
@@ -168,11 +156,11 @@ test("without IndexedDB the game plays on a store in memory and says so", async 
 });
 
 test("held upright the page asks to turn the phone, and the match waits paused", async () => {
-  const page = await chromium.browser.newPage();
+  const page = await suite.browser.newPage();
   const landscape = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true };
   await page.setViewport(landscape);
   const game = new GamePage(page, await page.createCDPSession());
-  await game.goto(server.url + "?events=1&quick=1");
+  await game.goto(suite.server.url + "?events=1&quick=1");
   await game.waitFor("the match", (e) => e.event === "layout" && e.stick);
   await sleep(1000);
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");

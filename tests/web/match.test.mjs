@@ -1,27 +1,15 @@
 // A whole match in the browser, straight from the page's address (?quick=1), to the result
 // screen: the clock runs out at the game's pace and the result is drawn.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { GamePage, launch, kWebDir, sleep } from "./harness.mjs";
-import { serve } from "./serve.mjs";
+import { GamePage, browserSuite, sleep } from "./harness.mjs";
 
-let server;
-let chromium;
-
-before(async () => {
-  server = await serve(kWebDir);
-  chromium = await launch();
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const suite = browserSuite();
 
 test("a quick match plays to the result screen", { timeout: 8 * 60 * 1000 }, async () => {
-  const game = await GamePage.open(chromium.browser, server.url + "?events=1&quick=1");
+  const game = await GamePage.open(suite.browser, suite.server.url + "?events=1&quick=1");
   await game.waitFor("the match", (e) => e.event === "layout" && e.stick);
   const screen = await game.waitFor("the result screen", (e) => e.event === "result_screen", { ms: 7 * 60 * 1000 });
   assert.ok(screen);

@@ -1,11 +1,19 @@
-// Figures of the web build in headless Chromium, at 844x390 and device pixel ratios 1 and 2:
-// the time from opening the page to the title screen, frames a second and the game's
-// milliseconds a frame over a stretch of a match, and the wasm memory at its peak.
-// Usage: node measure.mjs [SECONDS]   (the web build in build/web or TOUCHLINE_WEB_DIR)
+// Figures of the web build in headless Chromium: the time from opening the page to the title
+// screen, frames a second and the game's milliseconds a frame over a stretch of a match, and
+// the wasm memory at its peak; TOUCHLINE_WEB_SHOTS=DIR keeps a picture of each match.
+// Usage: node measure.mjs [SECONDS] [WxH@RATIO ...]   (default 844x390@1 844x390@2; the web
+// build in build/web or TOUCHLINE_WEB_DIR)
 import { GamePage, kWebDir, launch, sleep } from "./harness.mjs";
 import { serve } from "./serve.mjs";
 
+import { join } from "node:path";
+
 const seconds = Number(process.argv[2] || 20);
+const screens = (process.argv.length > 3 ? process.argv.slice(3) : ["844x390@1", "844x390@2"]).map((text) => {
+  const [size, ratio] = text.split("@");
+  const [width, height] = size.split("x").map(Number);
+  return { width, height, deviceScaleFactor: Number(ratio || 1) };
+});
 
 // Times each animation frame's callbacks, the game's among them, from before the page starts.
 function timeFrames() {
@@ -19,10 +27,10 @@ function timeFrames() {
   });
 }
 
-async function measure(browser, url, deviceScaleFactor) {
+async function measure(browser, url, { width, height, deviceScaleFactor }) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(timeFrames);
-  await page.setViewport({ width: 844, height: 390, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: true });
+  await page.setViewport({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: true });
   const game = new GamePage(page, await page.createCDPSession());
   const started = Date.now();
   await game.goto(url + "?events=1");
@@ -38,8 +46,12 @@ async function measure(browser, url, deviceScaleFactor) {
   const span = (frames.at(-1).stamp - frames[0].stamp) / 1000;
   const ms = frames.map((f) => f.ms).sort((a, b) => a - b);
   const memory = await page.evaluate(() => window.Module?.HEAP8?.buffer.byteLength ?? 0);
+  if (process.env.TOUCHLINE_WEB_SHOTS) {
+    await page.screenshot({ path: join(process.env.TOUCHLINE_WEB_SHOTS, `match-${width}x${height}@${deviceScaleFactor}.png`) });
+  }
   await page.close();
   return {
+    screen: `${width}x${height}`,
     deviceScaleFactor,
     pageToTitleMs: toTitle,
     framesPerSecond: +((frames.length - 1) / span).toFixed(1),
@@ -52,7 +64,7 @@ async function measure(browser, url, deviceScaleFactor) {
 const server = await serve(kWebDir);
 const chromium = await launch();
 try {
-  for (const ratio of [1, 2]) console.log(JSON.stringify(await measure(chromium.browser, server.url, ratio)));
+  for (const screen of screens) console.log(JSON.stringify(await measure(chromium.browser, server.url, screen)));
 } finally {
   await chromium.close();
   await server.close();

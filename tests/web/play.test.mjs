@@ -3,21 +3,22 @@
 // START, the bar, the match (steering with one finger while the other shoots), and a reload that
 // keeps the gold, the bought side and the settings. Where to tap comes from the game's own
 // layout, read from its event log. TOUCHLINE_WEB_SHOTS=DIR keeps screenshots of each stage.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { GamePage, kWebDir, launch, sleep } from "./harness.mjs";
-import { serve } from "./serve.mjs";
+import { GamePage, browserSuite, kWebDir, sleep } from "./harness.mjs";
 
 const kHome = 0;
 const kOpponent = 1;
 const kSecond = 1;  // slot 2 of each row (Brazil, France): locked until bought
 const shots = process.env.TOUCHLINE_WEB_SHOTS;
 
-let server;
-let chromium;
 let game;
+const suite = browserSuite(async () => {
+  assert.ok(existsSync(join(kWebDir, "touchline.js")), `no web build in ${kWebDir} (scripts/web.sh makes it)`);
+  game = await GamePage.open(suite.browser, suite.server.url + "?events=1");
+});
 
 async function shot(name) {
   if (!shots) return;
@@ -25,17 +26,6 @@ async function shot(name) {
   await game.page.screenshot({ path: join(shots, `${name}.png`) });
 }
 
-before(async () => {
-  assert.ok(existsSync(join(kWebDir, "touchline.js")), `no web build in ${kWebDir} (scripts/web.sh makes it)`);
-  server = await serve(kWebDir);
-  chromium = await launch();
-  game = await GamePage.open(chromium.browser, server.url + "?events=1");
-});
-
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
 
 test("the title screen opens on an empty store that IndexedDB keeps", async () => {
   const store = await game.waitFor("the store's first values", (e) => e.event === "store");
@@ -166,7 +156,7 @@ test("a drag on the stick steers the player, and a second finger shoots meanwhil
 
 test("a reload keeps the gold, the bought side and the settings", async () => {
   await sleep(500);  // the last copy to IndexedDB
-  await game.goto(server.url + "?events=1");
+  await game.goto(suite.server.url + "?events=1");
   const store = await game.waitFor("the store's values", (e) => e.event === "store");
   assert.equal(store.persistent, true);
   assert.equal(store.values.golden, 100);
