@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <type_traits>

@@ -73,7 +73,8 @@ void Log::Write(Level level, std::string_view raw) {
         runStart_ = std::ftell(file_);
         WriteToFile(line);
     }
-    if (echo_ || ((fileFailed_ || echoErrors_) && level == Level::Error)) std::fprintf(stderr, "%s\n", line.c_str());
+    if (echo_ || ((fileFailed_ || echoErrors_) && level == Level::Error))
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Log::UpdateRunCount() {
