@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include "app/option_checks.hpp"
 #include "game/common/teams.hpp"
+#include "engine/core/parse_number.hpp"
 
 namespace touchline::app {
 
@@ -17,9 +19,21 @@ namespace {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not from_chars: a phone's standard library may have it for integers only.
+        std::optional<T> value;
+        if constexpr (std::is_same_v<T, float>) {
+            value = engine::ParseFloat(text);
+        } else {
+            value = engine::ParseDouble(text);
+        }
+        if (value) out = *value;
+        return value.has_value();
+    } else {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 // Walks the arguments after the command word, one option and its value at a time.

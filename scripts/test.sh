@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every test three times:
 # with AddressSanitizer and UndefinedBehaviorSanitizer, in the optimised build (determinism must
-# hold there too), and built by a second compiler.
+# hold there too), and built by a second compiler; then builds the web version and runs its tests
+# (scripts/web-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,3 +28,7 @@ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER
   -DCMAKE_CXX_COMPILER=clang++-14 -DTOUCHLINE_WERROR=ON -DTOUCHLINE_SANITIZE=OFF -DTOUCHLINE_BUILD_TESTS=ON >/dev/null
 cmake --build build/clang
 ctest --test-dir build/clang --output-on-failure -j "$jobs"
+
+# The web version: built with its own libraries (cached after the first run), then its tests.
+./scripts/web.sh
+./scripts/web-test.sh build/release/app/touchline

@@ -7,7 +7,6 @@
 // A routine runs at once up to its first co_await, then resumes once a frame (after Update) or at
 // the end of the frame. NextFrame, and a wait for seconds, never resume in the frame that began
 // the wait. It stops for good when its owner component is destroyed.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/time.hpp"
+#include "engine/scene/coroutine.hpp"
 
 namespace engine {
 
@@ -28,10 +28,10 @@ public:
         float seconds = 0.0f;
         std::uint64_t waitedFrom = 0;  // the frame the wait began in
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
@@ -45,13 +45,13 @@ public:
 
 private:
     friend class Routines;
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
-    std::coroutine_handle<promise_type> release() {
+    explicit Routine(coro::coroutine_handle<promise_type> h) : handle_(h) {}
+    coro::coroutine_handle<promise_type> release() {
         auto h = handle_;
         handle_ = nullptr;
         return h;
     }
-    std::coroutine_handle<promise_type> handle_;
+    coro::coroutine_handle<promise_type> handle_;
 };
 
 namespace detail {
@@ -59,7 +59,7 @@ template <RoutineWait kWait>
 struct WaitAwaiter {
     float seconds = 0.0f;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const noexcept {
         h.promise().wait = kWait;
         h.promise().seconds = seconds;
     }
@@ -87,7 +87,7 @@ public:
 private:
     struct Running {
         Ref<Component> owner;
-        std::coroutine_handle<Routine::promise_type> handle;
+        coro::coroutine_handle<Routine::promise_type> handle;
     };
     static void Resume(Running& r, const Time& clock);
     void ResumeWhere(RoutineWait kind, const Time& clock);
