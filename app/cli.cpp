@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/option_checks.hpp"
-#include "game/common/teams.hpp"
 #include "engine/core/parse_number.hpp"
+#include "game/common/teams.hpp"
 
 namespace touchline::app {
 
