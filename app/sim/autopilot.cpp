@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/trig.hpp"
 #include "game/ball/sphere.hpp"
 #include "game/common/pitch.hpp"
 #include "game/common/tags.hpp"
@@ -38,7 +39,7 @@ engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
 engine::Vec3 Turned(engine::Vec3 v, float degrees) {
     const float a = degrees * kRadiansPerDegree;
     // A positive turn about +y turns forward (+z) toward right (+x).
-    return {v.x * std::cos(a) + v.z * std::sin(a), 0.0f, -v.x * std::sin(a) + v.z * std::cos(a)};
+    return {v.x * engine::Cos(a) + v.z * engine::Sin(a), 0.0f, -v.x * engine::Sin(a) + v.z * engine::Cos(a)};
 }
 
 float DistanceToSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
@@ -95,7 +96,7 @@ void Autopilot::Steer(engine::World& world, const engine::Vec3& want) {
     if (std::abs(det) < 1e-4f || glm::length(w) < 0.3f) return ReleaseStick(world);
     const float h = (w.x * f.z - w.z * f.x) / det;
     const float v = (r.x * w.z - r.z * w.x) / det;
-    const float wanted = std::atan2(h, v) / kRadiansPerDegree;
+    const float wanted = engine::Atan2(h, v) / kRadiansPerDegree;
     if (!stickDown_) {
         // From the middle a thumb pushes the stick any way at once.
         stickAngle_ = wanted;
@@ -104,8 +105,8 @@ void Autopilot::Steer(engine::World& world, const engine::Vec3& want) {
         const float turn = std::remainder(wanted - stickAngle_, 360.0f);
         stickAngle_ += std::clamp(turn, -kThumbSweepPerFrame, kThumbSweepPerFrame);
     }
-    world.input().OverrideAxis("Horizontal", std::sin(stickAngle_ * kRadiansPerDegree));
-    world.input().OverrideAxis("Vertical", std::cos(stickAngle_ * kRadiansPerDegree));
+    world.input().OverrideAxis("Horizontal", engine::Sin(stickAngle_ * kRadiansPerDegree));
+    world.input().OverrideAxis("Vertical", engine::Cos(stickAngle_ * kRadiansPerDegree));
 }
 
 void Autopilot::Drive(engine::World& world) {

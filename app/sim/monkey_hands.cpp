@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/sim/monkey_scenes.hpp"
+#include "engine/core/trig.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/host/host_bridge.hpp"
 #include "game/host/host_names.hpp"
@@ -132,7 +133,7 @@ void MonkeyHands::PutFingerDown(engine::World& world) {
     finger.framesLeft = Chance(0.6) ? Between(0, 6) : Between(10, 240);
     if (Chance(0.5)) {
         const float heading = Between(0.0f, 6.2831853f);
-        finger.velocity = engine::Vec2(std::cos(heading), std::sin(heading)) * Between(1.0f, 30.0f);
+        finger.velocity = engine::Vec2(engine::Cos(heading), engine::Sin(heading)) * Between(1.0f, 30.0f);
         ++tally_.drags;
     }
     ++tally_.touches;

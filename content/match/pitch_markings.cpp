@@ -5,6 +5,8 @@
 #include "content/match/stadium_parts.hpp"
 #include "content/shapes/mesh_shapes.hpp"
 
+#include "engine/core/trig.hpp"
+
 namespace content::stadium {
 
 namespace {
@@ -41,7 +43,7 @@ void AddGoalEnd(engine::Mesh& mesh, float goalZ) {
     shapes::AddDisc(mesh, spot, pitch::kSpotRadius, kMarkingHeight, kPaint, 12);
     // The arc is the part of the circle about the spot that lies outside the penalty area.
     const float outside = pitch::kPenaltyAreaDepth - pitch::kPenaltySpotDistance;
-    const float halfAngle = std::acos(outside / pitch::kCentreCircleRadius) * 180.0f / kPi;
+    const float halfAngle = engine::Acos(outside / pitch::kCentreCircleRadius) * 180.0f / kPi;
     const float facing = inward > 0.0f ? 0.0f : 180.0f;  // 0 degrees is +z
     shapes::AddArc(mesh, spot, pitch::kCentreCircleRadius, pitch::kLineWidth, facing - halfAngle,
                    facing + halfAngle, kMarkingHeight, kPaint, 20);
@@ -51,7 +53,7 @@ void AddGoalEnd(engine::Mesh& mesh, float goalZ) {
 void AddCornerArc(engine::Mesh& mesh, float sx, float sz) {
     const Vec2 corner{sx * pitch::kHalfWidth, sz * pitch::kHalfLength};
     // The bearing of the pitch's inside from the corner, 0 degrees being +z and 90 being +x.
-    const float inside = std::atan2(-sx, -sz) * 180.0f / kPi;
+    const float inside = engine::Atan2(-sx, -sz) * 180.0f / kPi;
     shapes::AddArc(mesh, corner, pitch::kCornerArcRadius, pitch::kLineWidth, inside - 45.0f, inside + 45.0f,
                    kMarkingHeight, kPaint, 6);
 }

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/trig.hpp"
+
 namespace content::shapes {
 
 namespace {
@@ -42,7 +44,7 @@ std::shared_ptr<engine::Mesh> NewMesh(std::string name) {
 // A point of the x–z plane at `degrees` from +z toward +x.
 Vec2 Around(Vec2 center, float radius, float degrees) {
     const float a = degrees * kPi / 180.0f;
-    return {center.x + radius * std::sin(a), center.y + radius * std::cos(a)};
+    return {center.x + radius * engine::Sin(a), center.y + radius * engine::Cos(a)};
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ std::shared_ptr<engine::Mesh> Limb(std::string name, float length, float top, fl
     const std::uint32_t first = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 0; i <= sides; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-        const Vec3 out(std::sin(a), 0.0f, std::cos(a));
+        const Vec3 out(engine::Sin(a), 0.0f, engine::Cos(a));
         const Vec3 normal = engine::Normalized(out + Vec3(0.0f, -lean, 0.0f));
         AddVertex(*mesh, out * top, normal, white);
         AddVertex(*mesh, out * bottom + Vec3(0.0f, -length, 0.0f), normal, white);
@@ -103,9 +105,9 @@ std::shared_ptr<engine::Mesh> Limb(std::string name, float length, float top, fl
             const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
             const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(sides);
             const std::uint32_t p =
-                AddVertex(*mesh, {radius * std::sin(a0), y, radius * std::cos(a0)}, {0, up, 0}, white);
+                AddVertex(*mesh, {radius * engine::Sin(a0), y, radius * engine::Cos(a0)}, {0, up, 0}, white);
             const std::uint32_t q =
-                AddVertex(*mesh, {radius * std::sin(a1), y, radius * std::cos(a1)}, {0, up, 0}, white);
+                AddVertex(*mesh, {radius * engine::Sin(a1), y, radius * engine::Cos(a1)}, {0, up, 0}, white);
             if (up > 0.0f) {
                 AddTriangle(*mesh, centre, p, q);
             } else {
@@ -122,7 +124,8 @@ std::shared_ptr<engine::Mesh> Sphere(std::string name, float radius, int rings, 
         const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-            const Vec3 n(std::sin(polar) * std::sin(a), std::cos(polar), std::sin(polar) * std::cos(a));
+            const Vec3 n(engine::Sin(polar) * engine::Sin(a), engine::Cos(polar),
+                         engine::Sin(polar) * engine::Cos(a));
             AddVertex(*mesh, center + n * radius, n, Vec4(1.0f));
         }
     }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/trig.hpp"
+
 namespace engine {
 
 namespace {
@@ -162,8 +164,8 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap, std:
             }
             span.linear = cosTheta > 1.0f - glm::epsilon<float>();
             if (!span.linear) {
-                span.angle = std::acos(cosTheta);
-                span.sinAngle = std::sin(span.angle);
+                span.angle = Acos(cosTheta);
+                span.sinAngle = Sin(span.angle);
             }
             spans_[i].push_back(span);
         }
@@ -211,8 +213,7 @@ BonePose AnimationClip::Between(std::size_t index, std::size_t next, float time)
         pose.rotation = Quat(glm::mix(x.w, span.to.w, f), glm::mix(x.x, span.to.x, f),
                              glm::mix(x.y, span.to.y, f), glm::mix(x.z, span.to.z, f));
     } else {
-        pose.rotation =
-            (std::sin((1.0f - f) * span.angle) * x + std::sin(f * span.angle) * span.to) / span.sinAngle;
+        pose.rotation = (Sin((1.0f - f) * span.angle) * x + Sin(f * span.angle) * span.to) / span.sinAngle;
     }
     if (!t.positions.empty()) {
         pose.position = Lerp(t.positions[a], t.positions[next], f);

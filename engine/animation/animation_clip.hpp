@@ -67,12 +67,12 @@ public:
 
 private:
     // What a slerp between two neighbouring keys needs that depends on the keys alone, worked out
-    // once, with the very operations of glm::slerp, so that a sample is bit for bit the same.
+    // once, with the very operations of Slerp, so that a sample is bit for bit the same.
     struct Span {
         Quat to;  // the later key, negated when that is the shorter way round
         float angle = 0.0f;
         float sinAngle = 0.0f;
-        bool linear = false;  // keys so close that glm mixes them instead
+        bool linear = false;  // keys so close that Slerp mixes them instead
     };
 
     AnimationClip(std::string name, float length, WrapMode wrap, std::vector<BoneTrack> tracks);

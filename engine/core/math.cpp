@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#define GLM_ENABLE_EXPERIMENTAL
-#include <glm/gtx/quaternion.hpp>
+#include "engine/core/trig.hpp"
 
 namespace engine {
 
@@ -21,7 +20,8 @@ float WrapDegrees(float d) {
 Quat AngleAxis(float degrees, const Vec3& axis) {
     const float len = glm::length(axis);
     if (len < kEpsilon) return Quat(1, 0, 0, 0);
-    return glm::angleAxis(glm::radians(degrees), axis / len);
+    const float half = glm::radians(degrees) * 0.5f;
+    return Quat(Cos(half), axis / len * Sin(half));
 }
 
 Quat FromEuler(const Vec3& degrees) {
@@ -33,15 +33,15 @@ Vec3 ToEuler(const Quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     // m[col][row]; the element in row 1, column 2 is -sin(x).
     const float sx = Clamp(-m[2][1], -1.0f, 1.0f);
-    const float x = std::asin(sx);
+    const float x = Asin(sx);
     float y = 0.0f;
     float z = 0.0f;
     if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = Atan2(m[2][0], m[2][2]);
+        z = Atan2(m[0][1], m[1][1]);
     } else {
         // Gimbal lock: fold the whole turn into y.
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = Atan2(-m[0][2], m[0][0]);
     }
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
@@ -64,14 +64,42 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
 
 Quat FromToRotation(const Vec3& from, const Vec3& to) {
     if (glm::length(from) < kEpsilon || glm::length(to) < kEpsilon) return Quat(1, 0, 0, 0);
-    return glm::rotation(glm::normalize(from), glm::normalize(to));
+    const Vec3 f = glm::normalize(from);
+    const Vec3 t = glm::normalize(to);
+    const float cosTheta = glm::dot(f, t);
+    if (cosTheta >= 1.0f - glm::epsilon<float>()) return Quat(1, 0, 0, 0);
+    if (cosTheta < -1.0f + glm::epsilon<float>()) {
+        // Opposite: half a turn about an axis square to `from` (up, when `from` lies flat).
+        Vec3 axis = glm::cross(kForward, f);
+        if (glm::dot(axis, axis) < glm::epsilon<float>()) axis = glm::cross(kRight, f);
+        return AngleAxis(180.0f, axis);
+    }
+    const Vec3 axis = glm::cross(f, t);
+    const float s = std::sqrt((1.0f + cosTheta) * 2.0f);
+    const float invs = 1.0f / s;
+    return Quat(s * 0.5f, axis.x * invs, axis.y * invs, axis.z * invs);
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    t = Clamp01(t);
+    Quat to = b;
+    float cosTheta = glm::dot(a, b);
+    if (cosTheta < 0.0f) {  // the short way round
+        to = -b;
+        cosTheta = -cosTheta;
+    }
+    if (cosTheta > 1.0f - glm::epsilon<float>()) {
+        // So close that sin(angle) nears zero: mix them instead.
+        return Quat(glm::mix(a.w, to.w, t), glm::mix(a.x, to.x, t), glm::mix(a.y, to.y, t),
+                    glm::mix(a.z, to.z, t));
+    }
+    const float angle = Acos(cosTheta);
+    return (Sin((1.0f - t) * angle) * a + Sin(t * angle) * to) / Sin(angle);
+}
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
-    return glm::degrees(2.0f * std::acos(d));
+    return glm::degrees(2.0f * Acos(d));
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
@@ -84,7 +112,7 @@ float Angle(const Vec3& a, const Vec3& b) {
     const float la = glm::length(a);
     const float lb = glm::length(b);
     if (la < kEpsilon || lb < kEpsilon) return 0.0f;
-    return glm::degrees(std::acos(Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+    return glm::degrees(Acos(Clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
 }
 
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/trig.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/trigger_filter.hpp"
 
@@ -51,6 +52,21 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+// `q` turned for `dt` seconds at angular velocity `w`, as Bullet turns a body in a step (at most
+// an eighth of a turn a step), but with the game's sine and cosine.
+btQuaternion Turned(const btQuaternion& q, const btVector3& w, btScalar dt) {
+    constexpr btScalar kMostPerStep = SIMD_HALF_PI * btScalar(0.5);
+    btScalar speed = w.length();
+    if (speed * dt > kMostPerStep) speed = kMostPerStep / dt;
+    // sin(speed dt / 2) / speed, by its series where the division would lose it.
+    const btScalar half = speed < btScalar(0.001)
+                              ? btScalar(0.5) * dt - dt * dt * dt * speed * speed / btScalar(48)
+                              : Sin(btScalar(0.5) * speed * dt) / speed;
+    const btVector3 axis = w * half;
+    btQuaternion turned = btQuaternion(axis.x(), axis.y(), axis.z(), Cos(btScalar(0.5) * speed * dt)) * q;
+    return turned.safeNormalize();
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& s) {
@@ -264,8 +280,20 @@ void PhysicsScene::ApplyVelocity(BodyEntry& e, Rigidbody& rb, float dt) {
 }
 
 void PhysicsScene::Simulate(float dt) {
+    for (auto& e : entries_) {
+        if (e->dynamic()) e->stepRotation = e->body->getWorldTransform().getRotation();
+    }
     // Exactly one step of dt: the world's frame loop keeps the accumulator.
     world_.stepSimulation(dt, 0, dt);
+    // Bullet turns the bodies with the C library's float sine and cosine, whose last bits differ
+    // from one platform to the next; the turn is done again with the game's own, from where the
+    // step began, so that the same match plays everywhere.
+    for (auto& e : entries_) {
+        if (!e->dynamic()) continue;
+        btRigidBody& body = *e->body;
+        const btQuaternion turned = Turned(e->stepRotation, body.getAngularVelocity(), dt);
+        body.setCenterOfMassTransform(btTransform(turned, body.getWorldTransform().getOrigin()));
+    }
 }
 
 void PhysicsScene::WriteBack() {

@@ -58,7 +58,8 @@ struct BodyEntry {
     // The object's pose as the last write-back left it; anything else means it was moved by hand.
     Vec3 writtenPosition{0.0f};
     Quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 stepVelocity{0.0f};  // linear velocity as the step began
+    Vec3 stepVelocity{0.0f};                                  // linear velocity as the step began
+    btQuaternion stepRotation = btQuaternion::getIdentity();  // orientation as the step began
     // Where the body was last placed, so a collider that stayed put costs no broadphase update.
     btTransform placed = btTransform::getIdentity();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/trig.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -21,7 +22,7 @@ float Camera::aspect() const {
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& p) const {
     const Vec3 v = transform().InverseTransformPoint(p);
-    const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfHeight = Tan(glm::radians(fieldOfView) * 0.5f);
     // Points behind the camera mirror, as they do in most engines; callers check z.
     const float z = std::abs(v.z) < 1e-6f ? 1e-6f : v.z;
     const float x = v.x / (z * halfHeight * aspect());

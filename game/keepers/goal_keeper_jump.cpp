@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/trig.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider.hpp"
@@ -30,7 +31,7 @@ void DiveTrigger::OnTriggerEnter(engine::Collider& other) {
     const float speed = glm::length(v);
     const Vec3 u = speed > 0.00001f ? v / speed : Vec3(0.0f);
     const float c = glm::dot(goalKeeper->transform().forward(), u);
-    const float angle = std::acos(engine::Clamp(c, -1.0f, 1.0f)) * kDegreesPerRadian;
+    const float angle = engine::Acos(engine::Clamp(c, -1.0f, 1.0f)) * kDegreesPerRadian;
 
     std::ostringstream line;
     line << "det " << angle << " speed " << speed;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/trig.hpp"
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/render/camera.hpp"
@@ -27,7 +28,7 @@ constexpr float kKeysPixels = 15.0f;
 // A direction on the grass turned by `degrees` about the vertical (toward its right for positive).
 Vec3 Turned(Vec3 d, float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
-    return {d.x * std::cos(a) + d.z * std::sin(a), 0.0f, -d.x * std::sin(a) + d.z * std::cos(a)};
+    return {d.x * engine::Cos(a) + d.z * engine::Sin(a), 0.0f, -d.x * engine::Sin(a) + d.z * engine::Cos(a)};
 }
 
 }  // namespace

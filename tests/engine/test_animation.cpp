@@ -368,8 +368,8 @@ TEST(AnimationClip, SampleBetweenKeysSlerpsAlongTheShortWay) {
     }
 }
 
-TEST(AnimationClip, SampleKeepsToGlmSlerpBitForBitWhereverItsSearchStarts) {
-    // Two keys at one time, keys too close for a slerp (glm mixes them), a turn past 180 degrees;
+TEST(AnimationClip, SampleKeepsToSlerpBitForBitWhereverItsSearchStarts) {
+    // Two keys at one time, keys too close for a slerp (Slerp mixes them), a turn past 180 degrees;
     // times played forward, then jumping back, then before and after every key.
     BoneTrack track =
         YawTrack("hips", {0.0f, 0.25f, 0.25f, 1.0f, 1.5f, 3.0f}, {0, 30, 45, 45.0001f, 170, 200});
@@ -382,13 +382,13 @@ TEST(AnimationClip, SampleKeepsToGlmSlerpBitForBitWhereverItsSearchStarts) {
     std::size_t cursor = 0;
     for (const float time : times) {
         SCOPED_TRACE(time);
-        // The pose straight from glm, between the keys around `time`.
+        // The pose straight from Slerp, between the keys around `time`.
         const auto next =
             std::upper_bound(track.times.begin(), track.times.end(), time) - track.times.begin();
         const std::size_t b = std::min<std::size_t>(static_cast<std::size_t>(next), track.times.size() - 1);
         const std::size_t a = next == 0 ? 0 : static_cast<std::size_t>(next) - 1;
         const float f = a == b ? 0.0f : (time - track.times[a]) / (track.times[b] - track.times[a]);
-        const Quat expected = glm::slerp(track.rotations[a], track.rotations[b], f);
+        const Quat expected = Slerp(track.rotations[a], track.rotations[b], f);
         for (const BonePose& pose : {clip->Sample(0, time), clip->Sample(0, time, cursor)}) {
             EXPECT_EQ(std::memcmp(&pose.rotation, &expected, sizeof(Quat)), 0)
                 << pose.rotation.w << " " << pose.rotation.y << " against " << expected.w << " "

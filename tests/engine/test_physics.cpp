@@ -84,6 +84,30 @@ TEST_F(PhysicsTest, DragSlowsByItsShareOfEachStep) {
     EXPECT_NEAR(body->angularVelocity().y, 2.0f * std::pow(1.0f - 5.0f * kStep, 5.0f), 1e-3f);
 }
 
+TEST_F(PhysicsTest, ASpinTurnsTheBallByTheGamesOwnSine) {
+    // At these speeds glibc's sinf of half a step's turn misses the correctly rounded value,
+    // and another platform's libm does not: the turn, to the last bit, must not depend on it.
+    Float();
+    const struct {
+        float speed;  // radians a second about y
+        Quat turned;  // after one step from no turn
+    } cases[] = {
+        {0x1.dccf82p+3f, Quat(0x1.fa568ep-1f, 0.0f, 0x1.2fbaa2p-3f, 0.0f)},
+        {0x1.05c886p+4f, Quat(0x1.f92d06p-1f, 0.0f, 0x1.4d424cp-3f, 0.0f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        ball->transform().SetRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        body->SetAngularVelocity({0.0f, c.speed, 0.0f});
+        Steps(1);
+        const Quat q = ball->transform().rotation();
+        EXPECT_EQ(q.w, c.turned.w);
+        EXPECT_EQ(q.x, c.turned.x);
+        EXPECT_EQ(q.y, c.turned.y);
+        EXPECT_EQ(q.z, c.turned.z);
+    }
+}
+
 TEST_F(PhysicsTest, DroppedBallComesToRestOnTheGround) {
     ball->transform().SetPosition({0, 3, 0});
     sphere->material.bounciness = 0.6f;
