@@ -23,11 +23,13 @@ int RunWindowed(World& world, const WindowOptions& options, const IdleCheck& idl
                              ? "frames paced by the display, swap interval " + std::to_string(swapInterval)
                              : std::string("frames paced by the clock"));
         while (backend.PumpEvents()) {
-            // A still screen is drawn slowly, but at once when the player does something.
-            const bool still = window.minimised() || (idle && idle() && !backend.inputArrived());
+            // A still screen is looked at slowly, but at once when the player does something, and
+            // drawn only when its picture changed.
+            const bool idleScreen = idle && idle();
+            const bool still = window.minimised() || (idleScreen && !backend.inputArrived());
             const FramePlan plan = pacer.Next(still);
             for (int i = 0; i < plan.gameFrames && !world.quitRequested(); ++i) {
-                backend.Frame(kGameStep, plan.draw && i == plan.gameFrames - 1);
+                backend.Frame(kGameStep, plan.draw && i == plan.gameFrames - 1, idleScreen);
             }
             if (plan.draw) pacer.Presented();
             if (pacer.swapInterval() != swapInterval) {

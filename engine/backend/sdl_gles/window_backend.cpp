@@ -72,6 +72,10 @@ bool WindowBackend::PumpEvents() {
             window_->KeepLandscape();
             SyncSurface();
         }
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            renderer_->ForgetPresented();
+        }
         input_.Handle(event, world_.input());
         if (input_.TakeFullscreenToggle()) window_->ToggleFullscreen();
     }
@@ -87,9 +91,10 @@ void WindowBackend::PrepareSounds() {
     for (const AudioClip* clip : resources.All<AudioClip>()) world_.audio().device().Prepare(*clip);
 }
 
-void WindowBackend::Frame(float dt, bool draw) {
+void WindowBackend::Frame(float dt, bool draw, bool onlyIfChanged) {
     SyncSurface();
     PrepareSounds();
+    renderer_->SetPresentOnlyChanges(onlyIfChanged);
     if (draw && !window_->minimised()) {
         world_.Frame(dt);
         return;

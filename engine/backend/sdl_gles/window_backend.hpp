@@ -26,8 +26,9 @@ public:
     // Whether the last PumpEvents brought any input: the player is doing something.
     bool inputArrived() const { return inputArrived_; }
     // One world frame of `dt` seconds with world.screen() at the drawable size; drawn and
-    // presented unless `draw` is false (a frame the pacer skips, or a minimised window).
-    void Frame(float dt, bool draw = true);
+    // presented unless `draw` is false (a frame the pacer skips, or a minimised window), or
+    // `onlyIfChanged` is true and the picture is the one on the screen already.
+    void Frame(float dt, bool draw = true, bool onlyIfChanged = false);
 
     Window& window() { return *window_; }
     GlesRenderer& renderer() { return *renderer_; }
