@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Plays a match (touchline play --quick) in a real window of a given size on a virtual X display
-# that this script starts, and reports what it cost: frames a second, CPU a frame over all the
+# Plays a match (touchline play --quick), or with -t shows the title screen untouched, in a real
+# window of a given size on a virtual X display that this script starts, and reports what it cost: frames a second, CPU a frame over all the
 # process's threads, peak resident memory, the 99th percentile of the gaps between pictures and
 # the slowest gap after the first picture, and the X server's CPU a frame beside the game's. Nobody touches the controls: the computer side plays.
 #
 #   scripts/measure-window.sh [-b TOUCHLINE] [-s SECONDS] [-w WARMUP] [-g WxH] [-d DISPLAY_NUMBER]
-#                             [-- EXTRA PLAY OPTIONS]
+#                             [-t] [-- EXTRA PLAY OPTIONS]
 #
 # TOUCHLINE defaults to build/release/app/touchline, SECONDS to 30, WARMUP (seconds left out of
 # the CPU count, the load and the first frames) to 5, the window to 1280x720, DISPLAY_NUMBER to
@@ -19,13 +19,15 @@ seconds=30
 warmup=5
 geometry=1280x720
 display=64
-while getopts "b:s:w:g:d:" opt; do
+scene=--quick
+while getopts "b:s:w:g:d:t" opt; do
   case $opt in
     b) binary=$OPTARG ;;
     s) seconds=$OPTARG ;;
     w) warmup=$OPTARG ;;
     g) geometry=$OPTARG ;;
     d) display=$OPTARG ;;
+    t) scene= ;;
     *) exit 2 ;;
   esac
 done
@@ -66,7 +68,7 @@ if [[ "$owner" != "$xvfb_pid" ]]; then
 fi
 
 export DISPLAY=":$display"
-SDL_AUDIODRIVER=dummy "$binary" play --quick --data-dir "$data" "$@" >/dev/null 2>&1 &
+SDL_AUDIODRIVER=dummy "$binary" play $scene --data-dir "$data" "$@" >/dev/null 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
 [[ -n "$window" ]] || { echo "measure-window: the game opened no window" >&2; exit 1; }
@@ -95,16 +97,18 @@ game_pid=""
 
 line=$(grep -o 'renderer: [0-9]* frames presented in [0-9.]* s.*' "$data/touchline.log" | tail -1)
 read -r frames span p99 slowest < <(sed -E 's/renderer: ([0-9]+) frames presented in ([0-9.]+) s, 99 % of gaps up to ([0-9.]+) ms, the slowest after the first ([0-9.]+) ms/\1 \2 \3 \4/' <<<"$line")
-[[ -n "${frames:-}" && "$frames" -gt 1 ]] || { echo "measure-window: the game presented no frames" >&2; exit 1; }
+[[ -n "${frames:-}" && "$frames" -gt 0 ]] || { echo "measure-window: the game presented no frames" >&2; exit 1; }
 
 awk -v c="$((end_ticks - start_ticks))" -v x="$((end_x - start_x))" -v pf="$((end_faults - start_faults))" -v t="$ticks" -v ns="$((end_ns - start_ns))" -v f="$frames" \
   -v span="$span" -v kb="$peak_kb" -v p99="$p99" -v slow="$slowest" -v size="$size" 'BEGIN {
-  fps = (f - 1) / span
+  # A still screen may present a single picture: then the figures a frame are for a second.
+  fps = span > 0 ? (f - 1) / span : 0
   cpu = c / t
+  pictures = fps > 0 ? fps * ns / 1e9 : ns / 1e9
   printf "window %s, %d frames in %.1f s: %.1f frames a second\n", size, f, span, fps
-  printf "cpu a frame, all threads: %.2f ms (%.2f cores)\n", cpu * 1000 / (fps * ns / 1e9), cpu / (ns / 1e9)
-  printf "the X server, a frame: %.2f ms (putting the pictures on the screen)\n", x / t * 1000 / (fps * ns / 1e9)
-  printf "page faults a frame: %.0f\n", pf / (fps * ns / 1e9)
+  printf "cpu a frame, all threads: %.2f ms (%.3f cores)\n", cpu * 1000 / pictures, cpu / (ns / 1e9)
+  printf "the X server, a frame: %.2f ms (putting the pictures on the screen)\n", x / t * 1000 / pictures
+  printf "page faults a frame: %.0f\n", pf / pictures
   printf "peak resident memory: %.1f MB\n", kb / 1024
   printf "gaps between pictures: 99 %% up to %s ms, the slowest after the first %s ms\n", p99, slow
 }'

@@ -118,10 +118,12 @@ EM_BOOL AnimationFrame(double timeMs, void*) {
     app::PlaySession& session = *game->session;
     engine::WindowBackend& backend = session.backend();
     if (!backend.PumpEvents()) return Ended();
-    const bool still = session.idle() && !backend.inputArrived();
+    // A still screen is looked at slowly and drawn only when its picture changed.
+    const bool idleScreen = session.idle();
+    const bool still = idleScreen && !backend.inputArrived();
     const engine::FramePlan plan = game->stepper.Plan(timeMs / 1000.0, still);
     for (int i = 0; i < plan.gameFrames; ++i) {
-        backend.RunGameFrames(1, plan.draw && i == plan.gameFrames - 1);
+        backend.RunGameFrames(1, plan.draw && i == plan.gameFrames - 1, idleScreen);
         Observe();
     }
     return session.world().quitRequested() ? Ended() : EM_TRUE;

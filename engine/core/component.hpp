@@ -24,7 +24,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, and its object is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined with GameObject
     // Whether Start() has run.
     bool started() const { return started_; }
 
@@ -68,3 +68,6 @@ private:
 };
 
 }  // namespace engine
+
+// The owner, for isActiveAndEnabled, which is asked for by every callback and so is inline.
+#include "engine/core/game_object.hpp"

@@ -8,8 +8,6 @@ namespace engine {
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     const bool wasLive = isActiveAndEnabled();
@@ -18,16 +16,24 @@ void Component::SetEnabled(bool on) {
     if (!wasLive && isActiveAndEnabled()) OnEnable();
 }
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), hierarchyVersion_(&world.hierarchyVersion_), name_(std::move(name)) {}
 
 GameObject::~GameObject() { transform_.DetachAll(); }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::WorkOutActive() const {
+    activeCached_ = true;
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().active_ || t->gameObject().destroyed_) return false;
+        if (!t->gameObject().active_ || t->gameObject().destroyed_) {
+            activeCached_ = false;
+            break;
+        }
     }
-    return true;
+    activeCheckedAt_ = world_.hierarchyVersion_;
+    return activeCached_;
 }
+
+void GameObject::HierarchyChanged() { ++world_.hierarchyVersion_; }
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
@@ -36,6 +42,7 @@ void GameObject::SetActive(bool active) {
     std::vector<std::pair<Ref<Component>, bool>> below;
     CollectComponents(below);
     active_ = active;
+    HierarchyChanged();
     for (const auto& [ref, wasLive] : below) {
         Component* c = ref.get();
         if (c == nullptr) continue;  // destroyed by an earlier callback

@@ -30,7 +30,9 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return activeCheckedAt_ == *hierarchyVersion_ ? activeCached_ : WorkOutActive();
+    }
     void SetActive(bool active);
 
     // Adds a component; its Awake runs before this returns.
@@ -68,20 +70,31 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
+    // Whatever an object knows of its ancestors' flags is stale from now on.
+    void HierarchyChanged();
+    bool WorkOutActive() const;
     void Attach(std::unique_ptr<Component> component);
     // The components of this object and of those below it that are not destroyed, each paired
     // with whether it gets callbacks now.
     void CollectComponents(std::vector<std::pair<Ref<Component>, bool>>& out) const;
 
     World& world_;
+    const std::uint64_t* hierarchyVersion_;  // the world's
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyed_ = false;
     bool keepOnLoad_ = false;
+    // activeInHierarchy as of the world's hierarchy version activeCheckedAt_: asked for by every
+    // callback of every component each frame, it walks to the root only after a change.
+    mutable bool activeCached_ = false;
+    mutable std::uint64_t activeCheckedAt_ = ~std::uint64_t{0};
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t componentsVersion_ = 0;
 };
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
 }  // namespace engine

@@ -93,6 +93,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.HierarchyChanged();
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(pos);
@@ -119,6 +120,7 @@ Transform* Transform::root() {
 }
 
 void Transform::DetachAll() {
+    owner_.HierarchyChanged();
     for (Transform* child : children_) {
         child->parent_ = nullptr;
         child->MarkDirty();

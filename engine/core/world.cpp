@@ -88,6 +88,7 @@ void World::MarkDestroyed(GameObject& object) {
     for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
     for (auto& c : object.components_) MarkDestroyed(*c);
     object.destroyed_ = true;
+    ++hierarchyVersion_;
     handles_.Release(object.handleId_);
     anyDestroyed_ = true;
 }

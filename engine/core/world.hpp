@@ -140,6 +140,10 @@ private:
     void FreeDestroyed();
 
     HandleTable handles_;
+    // Moves on whenever an object is activated, deactivated, destroyed or moved to another
+    // parent: what an object worked out about its ancestors holds until then. Before the
+    // objects, which touch it as they go.
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> components_;  // those with frame callbacks, in creation order
     std::vector<Ref<Component>> unstarted_;

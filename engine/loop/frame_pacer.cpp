@@ -49,7 +49,9 @@ double FramePacer::Lead(double now) const {
 }
 
 FramePlan FramePacer::Next(bool idle) {
-    if (locked_) {
+    // An idle screen may present nothing for a long time, so no present can be its clock: it is
+    // timed, and rides on the display again as soon as it is busy.
+    if (locked_ && !idle) {
         const double now = clock_.Now();
         if (lastPresent_ >= 0.0 && now - lastPresent_ > kStallSeconds) {
             origin_ = now - static_cast<double>(framesRun_) * frameSeconds_;

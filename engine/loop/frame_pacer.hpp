@@ -13,8 +13,9 @@
 //   late rather than early, and a spin to the exact moment would keep a processor busy), runs as
 //   many game frames as the time passed needs and draws only the last of them; with a drawing
 //   cap it draws only every few frames.
-// When the game is idle (a pause, a menu) it waits by sleeping only and draws a few pictures a
-// second, so a screen that hardly changes does not keep a processor busy.
+// When the game is idle (a pause, a menu) it is timed whatever the display does, waits by
+// sleeping only and offers a few pictures a second, which the loop may leave unpresented when
+// they would show what is on the screen already.
 #include <cstdint>
 
 #include "engine/loop/frame_clock.hpp"

@@ -159,12 +159,34 @@ TEST(FramePacer, TimedWaitsSleepOnceAndWakeALittleEarly) {
 }
 
 TEST(FramePacer, IdleSleepsOnlyAndDrawsAFewPicturesASecond) {
+    for (bool vsync : {false, true}) {
+        SCOPED_TRACE(vsync ? "vsync" : "no vsync");
+        FakeClock clock;
+        Display display{.vsync = vsync, .honoursInterval = vsync};
+        FramePacer pacer(clock, SettingsFor(display));
+        const LoopResult run = Loop(pacer, clock, display, 10.0, true);
+        EXPECT_NEAR(static_cast<double>(run.gameFrames) / run.seconds, 60.0, 0.6);
+        EXPECT_NEAR(static_cast<double>(run.pictures) / run.seconds, FramePacer::kIdleDrawRate, 1.0);
+        EXPECT_EQ(pacer.lockedToDisplay(), vsync);
+    }
+}
+
+// A still page presents nothing at all while its picture stays the same: with no present to
+// wait on, the clock keeps the game's time, and the display takes it back once play resumes.
+TEST(FramePacer, IdleWithoutPresentsKeepsTimeAndTheDisplayLock) {
     FakeClock clock;
-    Display display{.vsync = false, .honoursInterval = false};
+    const Display display;
     FramePacer pacer(clock, SettingsFor(display));
-    const LoopResult run = Loop(pacer, clock, display, 10.0, true);
-    EXPECT_NEAR(static_cast<double>(run.gameFrames) / run.seconds, 60.0, 0.6);
-    EXPECT_NEAR(static_cast<double>(run.pictures) / run.seconds, FramePacer::kIdleDrawRate, 1.0);
+    long frames = 0;
+    const double start = clock.now;
+    while (clock.now - start < 10.0) {
+        frames += pacer.Next(true).gameFrames;
+        clock.Advance(0.0003);
+    }
+    EXPECT_NEAR(static_cast<double>(frames) / (clock.now - start), 60.0, 0.6);
+    const LoopResult busy = Loop(pacer, clock, display, 5.0);
+    EXPECT_TRUE(pacer.lockedToDisplay());
+    EXPECT_NEAR(static_cast<double>(busy.pictures) / busy.seconds, 60.0, 1.0);
 }
 
 TEST(FramePacer, SlowPicturesAreCaughtUpBySkippingDrawing) {

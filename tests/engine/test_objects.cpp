@@ -2,6 +2,7 @@
 // type, and objects kept across a scene load.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -173,6 +174,40 @@ TEST(Lookups, GetComponentMatchesTheTypeOrABaseAndSkipsDestroyedOnes) {
     EXPECT_EQ(world.FindObjectsOfType<Base>(), (std::vector<Base*>{&base}));
     child.SetActive(false);
     EXPECT_EQ(world.FindObjectOfType<Unrelated>(), nullptr);
+}
+
+// Whether an object is active in the hierarchy is asked each frame for every component, and is
+// worked out again after any change above it: each step asks after the last has been answered.
+TEST(Lookups, ActiveInHierarchyFollowsEveryChangeAboveTheObject) {
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& parent = Child(world, root, "parent");
+    GameObject& object = Child(world, parent, "object");
+    GameObject& elsewhere = world.CreateObject("elsewhere");
+    elsewhere.SetActive(false);
+    struct Step {
+        const char* action;
+        std::function<void()> run;
+        bool active;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, true},
+        {"the root deactivated", [&] { root.SetActive(false); }, false},
+        {"the root activated", [&] { root.SetActive(true); }, true},
+        {"moved under an inactive root", [&] { object.transform().SetParent(&elsewhere.transform()); },
+         false},
+        {"taken out to the top", [&] { object.transform().SetParent(nullptr); }, true},
+        {"put back", [&] { object.transform().SetParent(&parent.transform()); }, true},
+        {"the parent deactivated", [&] { parent.SetActive(false); }, false},
+        {"the parent activated", [&] { parent.SetActive(true); }, true},
+        {"the root destroyed", [&] { world.Destroy(root); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        step.run();
+        EXPECT_EQ(object.activeInHierarchy(), step.active);
+        EXPECT_EQ(object.activeInHierarchy(), step.active) << "asked again";
+    }
 }
 
 TEST(SceneLoads, KeptRootsSurviveWithTheirChildrenAndEverythingElseGoes) {

@@ -23,10 +23,12 @@ int RunWindowed(WindowBackend& backend, int drawCap, const IdleCheck& idle) {
                              ? "frames paced by the display, swap interval " + std::to_string(swapInterval)
                              : std::string("frames paced by the clock"));
         while (backend.PumpEvents()) {
-            // A still screen is drawn slowly, but at once when the player does something.
-            const bool still = window.minimised() || (idle && idle() && !backend.inputArrived());
+            // A still screen is looked at slowly, but at once when the player does something, and
+            // drawn only when its picture changed.
+            const bool idleScreen = idle && idle();
+            const bool still = window.minimised() || (idleScreen && !backend.inputArrived());
             const FramePlan plan = pacer.Next(still);
-            backend.RunGameFrames(plan.gameFrames, plan.draw);
+            backend.RunGameFrames(plan.gameFrames, plan.draw, idleScreen);
             if (plan.draw) pacer.Presented();
             if (pacer.swapInterval() != swapInterval) {
                 swapInterval = pacer.swapInterval();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/core/world.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/picture_change.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace engine {
@@ -65,14 +67,26 @@ GlesRenderer::~GlesRenderer() {
 void GlesRenderer::DrawScene(World& world) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gui_->Prepare(world.resources(), window_.drawableSize());
-    const PixelSize view = target_->Bind(window_.drawableSize());
-    scene_->Draw(world, view, target_->smoothing() == SceneTarget::Smoothing::None);
-    target_->Resolve();
+    scene_->Prepare(world);
 }
 
 void GlesRenderer::DrawGuiAndPresent(World& world) {
     const Screen& screen = world.screen();
-    gui_->Draw(world.gui().drawList(), {screen.width, screen.height}, window_.drawableSize());
+    const PixelSize drawable = window_.drawableSize();
+    PictureFingerprint fingerprint;
+    fingerprint.Add(scene_->fingerprint());
+    fingerprint.Add(static_cast<std::uint64_t>(world.resources().generation()));
+    fingerprint.Add(screen.width);
+    fingerprint.Add(screen.height);
+    fingerprint.Add(drawable.width);
+    fingerprint.Add(drawable.height);
+    fingerprint.Add(world.gui().drawList());
+    if (presentOnlyChanges_ && !capturePending_ && !picture_.Differs(fingerprint.value())) return;
+
+    const PixelSize view = target_->Bind(drawable);
+    scene_->Paint(view, target_->smoothing() == SceneTarget::Smoothing::None);
+    target_->Resolve();
+    gui_->Draw(world.gui().drawList(), {screen.width, screen.height}, drawable);
     if (capturePending_) {
         capturePending_ = false;
         std::optional<RgbaImage> frame = ReadPixels();
@@ -84,6 +98,7 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
+    picture_.Presented(fingerprint.value());
     CountPresent();
 }
 

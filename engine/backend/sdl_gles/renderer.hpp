@@ -1,11 +1,13 @@
 #pragma once
 // The engine's renderer on GL ES 3.0: the 3D scene, then the GUI over it, then the swap.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/loop/frame_gaps.hpp"
+#include "engine/render/picture_change.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -26,8 +28,16 @@ public:
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
+    // The scene is only gathered here; it is drawn with the GUI, once the frame's whole picture
+    // is known.
     void DrawScene(World& world) override;
     void DrawGuiAndPresent(World& world) override;
+    // While on, a frame whose picture is the one last presented is neither drawn nor presented.
+    void SetPresentOnlyChanges(bool on) { presentOnlyChanges_ = on; }
+    // The screen lost its picture (exposed, resized): the next frame is presented whatever it is.
+    void ForgetPresented() { picture_.Forget(); }
+    // Pictures presented so far.
+    std::int64_t presented() const { return gaps_.pictures(); }
 
     // What has been drawn so far, top row first, or null when GL cannot read it back. Between
     // drawing and the swap only: after the swap the back buffer's content is undefined.
@@ -58,6 +68,8 @@ private:
     std::string captureError_;
     RgbaImage frame_;
     FrameGaps gaps_;
+    bool presentOnlyChanges_ = false;
+    PictureChange picture_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/picture_change.hpp"
 
 namespace engine {
 namespace {
@@ -200,19 +201,36 @@ void ScenePainter::DrawShadows(const Mat4& viewProjection) {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadows_.size()));
 }
 
-void ScenePainter::Draw(World& world, PixelSize viewport, bool outlineThinTriangles) {
-    glViewport(0, 0, viewport.width, viewport.height);
+void ScenePainter::Prepare(World& world) {
+    meshes_.DropExpired();
     Camera* camera = Camera::Main(world);
-    const bool haveCamera = camera != nullptr && camera->isActiveAndEnabled();
-    const Vec4 background = haveCamera ? camera->backgroundColor : kNoCameraColor;
-    glClearColor(background.r, background.g, background.b, 1.0f);
+    haveCamera_ = camera != nullptr && camera->isActiveAndEnabled();
+    background_ = haveCamera_ ? camera->backgroundColor : kNoCameraColor;
+    items_.clear();
+    PictureFingerprint fingerprint;
+    fingerprint.Add(background_);
+    if (haveCamera_) {
+        viewProjection_ = ViewProjection(*camera);
+        Collect(world, camera->transform().position());
+        fingerprint.Add(viewProjection_);
+        for (const Item& item : items_) {
+            fingerprint.Add(static_cast<const void*>(item.mesh));
+            fingerprint.Add(item.instance.model);
+            fingerprint.Add(item.instance.color);
+            fingerprint.Add(static_cast<int>(item.castsShadow));
+        }
+    }
+    fingerprint_ = fingerprint.value();
+}
+
+void ScenePainter::Paint(PixelSize viewport, bool outlineThinTriangles) {
+    glViewport(0, 0, viewport.width, viewport.height);
+    glClearColor(background_.r, background_.g, background_.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes_.DropExpired();
-    if (!haveCamera) return;
+    if (!haveCamera_) return;
 
-    const Mat4 viewProjection = ViewProjection(*camera);
-    Collect(world, camera->transform().position());
+    const Mat4& viewProjection = viewProjection_;
     BatchMeshes(viewProjection);
 
     glEnable(GL_DEPTH_TEST);

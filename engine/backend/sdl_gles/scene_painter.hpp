@@ -13,6 +13,7 @@
 //
 // Opaque meshes that share a mesh and a rank are drawn with one instanced call, nearest first;
 // a mesh wholly out of view is not drawn at all, though it still casts its shadow.
+#include <cstdint>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -48,10 +49,16 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    // `outlineThinTriangles` where the view is not multisampled: the thin triangles (painted
-    // lines, posts) get their edges drawn as lines too, so that far away, narrower than a pixel,
-    // they still show whole instead of breaking into dashes.
-    void Draw(World& world, PixelSize viewport, bool outlineThinTriangles = false);
+    // Gathers what the world shows now (its meshes uploaded on first sight) and fingerprints it;
+    // nothing is drawn yet.
+    void Prepare(World& world);
+    // Draws what the last Prepare gathered. `outlineThinTriangles` where the view is not
+    // multisampled: the thin triangles (painted lines, posts) get their edges drawn as lines too,
+    // so that far away, narrower than a pixel, they still show whole instead of breaking into
+    // dashes.
+    void Paint(PixelSize viewport, bool outlineThinTriangles = false);
+    // Of the camera, the background and every mesh drawn, as of the last Prepare.
+    std::uint64_t fingerprint() const { return fingerprint_; }
     const MeshCache& meshes() const { return meshes_; }
 
 private:
@@ -85,6 +92,10 @@ private:
     GLuint shadowInstanceBuffer_ = 0;
     static constexpr float kOutlineDepthBias = 1e-4f;  // clip depth over w: just over the decals
     GLint uViewProjection_, uDepthBias_, uShadowViewProjection_;
+    bool haveCamera_ = false;
+    Vec4 background_{0.0f};
+    Mat4 viewProjection_{1.0f};
+    std::uint64_t fingerprint_ = 0;
     // Kept from frame to frame so that each frame reuses their memory.
     std::vector<Item> items_;
     std::vector<std::size_t> flat_;

@@ -72,6 +72,10 @@ bool WindowBackend::PumpEvents() {
             window_->KeepLandscape();
             SyncSurface();
         }
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            renderer_->ForgetPresented();
+        }
         input_.Handle(event, world_.input());
         if (input_.TakeFullscreenToggle()) window_->ToggleFullscreen();
     }
@@ -87,14 +91,15 @@ void WindowBackend::PrepareSounds() {
     for (const AudioClip* clip : resources.All<AudioClip>()) world_.audio().device().Prepare(*clip);
 }
 
-void WindowBackend::RunGameFrames(int gameFrames, bool draw) {
+void WindowBackend::RunGameFrames(int gameFrames, bool draw, bool onlyIfChanged) {
     for (int i = 0; i < gameFrames && !world_.quitRequested(); ++i)
-        Frame(kGameStep, draw && i == gameFrames - 1);
+        Frame(kGameStep, draw && i == gameFrames - 1, onlyIfChanged);
 }
 
-void WindowBackend::Frame(float dt, bool draw) {
+void WindowBackend::Frame(float dt, bool draw, bool onlyIfChanged) {
     SyncSurface();
     PrepareSounds();
+    renderer_->SetPresentOnlyChanges(onlyIfChanged);
     if (draw && !window_->minimised()) {
         world_.Frame(dt);
         return;

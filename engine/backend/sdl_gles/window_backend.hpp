@@ -29,11 +29,12 @@ public:
     // Whether the last PumpEvents brought any input: the player is doing something.
     bool inputArrived() const { return inputArrived_; }
     // One world frame of `dt` seconds with world.screen() at the drawable size; drawn and
-    // presented unless `draw` is false (a frame the pacer skips, or a minimised window).
-    void Frame(float dt, bool draw = true);
+    // presented unless `draw` is false (a frame the pacer skips, or a minimised window), or
+    // `onlyIfChanged` is true and the picture is the one on the screen already.
+    void Frame(float dt, bool draw = true, bool onlyIfChanged = false);
     // `gameFrames` frames of one game step each, only the last of them drawn (when `draw`);
     // stops early once the game asks to quit.
-    void RunGameFrames(int gameFrames, bool draw);
+    void RunGameFrames(int gameFrames, bool draw, bool onlyIfChanged = false);
 
     World& world() { return world_; }
     Window& window() { return *window_; }
