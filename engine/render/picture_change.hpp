@@ -19,7 +19,7 @@ public:
     void Add(std::uint64_t value) { Add(&value, sizeof value); }
     void Add(int value) { Add(&value, sizeof value); }
     void Add(float value) { Add(&value, sizeof value); }
-    void Add(const void* identity) { Add(reinterpret_cast<std::uintptr_t>(identity)); }
+    void Add(const void* identity) { Add(std::uint64_t{reinterpret_cast<std::uintptr_t>(identity)}); }
     void Add(const Vec4& v) { Add(&v[0], sizeof(float) * 4); }
     void Add(const Mat4& m) { Add(&m[0][0], sizeof(float) * 16); }
     // Every field of every command, in list order.

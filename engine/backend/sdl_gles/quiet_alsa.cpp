@@ -1,5 +1,14 @@
 #include "engine/backend/sdl_gles/quiet_alsa.hpp"
 
+#if defined(__EMSCRIPTEN__)
+
+namespace engine {
+// A browser has no ALSA, and a page cannot load libraries at run time.
+void SendAlsaErrorsTo(Log*) {}
+}  // namespace engine
+
+#else
+
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -37,13 +46,13 @@ void ToLog(const char* /*file*/, int /*line*/, const char* function, int /*err*/
 void SendAlsaErrorsTo(Log* log) {
     alsaLog = log;
     alsaLogThread = std::this_thread::get_id();
-#if !defined(__EMSCRIPTEN__)  // a browser has no ALSA, and a page cannot load libraries at run time
     // The same library SDL loads later: it stays loaded, with the handler set, for the process.
     static void* const library = dlopen("libasound.so.2", RTLD_LAZY);
     if (library == nullptr) return;
     static const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
     if (set != nullptr) set(ToLog);
-#endif
 }
 
 }  // namespace engine
+
+#endif
