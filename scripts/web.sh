@@ -34,22 +34,9 @@ done
 web_sudo=""
 [[ $(id -u) -ne 0 ]] && web_sudo=sudo
 
-install_missing() {
-  local packages=(emscripten nodejs tcl dpkg-dev cmake ninja-build pkg-config build-essential
-    python3 libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core fonttools)
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [[ ${#missing[@]} -eq 0 ]] && return 0
-  echo "web.sh: installing ${missing[*]}"
-  $web_sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
-  DEBIAN_FRONTEND=noninteractive $web_sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-    --no-install-recommends "${missing[@]}"
-}
-
 build_web() {
-  install_missing
+  scripts/install-deps.sh emscripten nodejs tcl dpkg-dev cmake ninja-build pkg-config build-essential \
+    python3 libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core fonttools
   # Debian's emcc loads its JavaScript tools (acorn and the like) from Debian's node modules,
   # whichever node is first on the PATH.
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

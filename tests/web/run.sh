@@ -4,6 +4,7 @@
 # test files run side by side, each with a Chromium of its own.
 set -euo pipefail
 cd "$(dirname "$0")"
+../../scripts/install-deps.sh chromium nodejs
 export PUPPETEER_SKIP_DOWNLOAD=1
 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 node --test --test-concurrency=3 ./*.test.mjs
