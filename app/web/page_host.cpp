@@ -9,7 +9,7 @@
 namespace touchline::web {
 namespace {
 
-engine::World* hostWorld = nullptr;
+engine::DesktopHost* pageHost = nullptr;
 
 // 1 when the page has a function by that name and called it.
 EM_JS(int, touchline_page_call, (const char* method), {
@@ -29,18 +29,17 @@ EM_JS(int, touchline_page_call, (const char* method), {
 void HostAdvertsInPage(engine::World& world) {
     auto* host = dynamic_cast<engine::DesktopHost*>(&world.host());
     if (host == nullptr) return;
-    hostWorld = &world;
+    pageHost = host;
     host->SetOutsideHost(
         [](std::string_view method) { return touchline_page_call(std::string(method).c_str()) != 0; });
 }
 
 }  // namespace touchline::web
 
-// The page's reward: the text goes to the receiver as a phone's host sends it, with the same
-// checks on the way in.
+// The page's reward: the text goes to the receiver the game named for rewards, as a phone's host
+// sends it, with the same checks on the way in.
 extern "C" EMSCRIPTEN_KEEPALIVE void touchline_reward(const char* gold) {
-    engine::World* world = touchline::web::hostWorld;
-    if (world == nullptr || gold == nullptr) return;
-    const engine::DesktopReward reward;
-    world->host().Post(reward.receiver, reward.message, gold);
+    engine::DesktopHost* host = touchline::web::pageHost;
+    if (host == nullptr || gold == nullptr) return;
+    host->Post(host->reward().receiver, host->reward().message, gold);
 }
