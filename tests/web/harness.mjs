@@ -43,6 +43,16 @@ export async function launch() {
   };
 }
 
+// A still screen is drawn once and then left on the canvas, whose drawing buffer a browser
+// clears after showing it: the tests' pages keep it, so that the picture can be read back.
+function keepDrawingBuffer() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+    if (kind === "webgl" || kind === "webgl2") attributes = { ...attributes, preserveDrawingBuffer: true };
+    return getContext.call(this, kind, attributes);
+  };
+}
+
 // One page of the game, with its events and its console's errors.
 export class GamePage {
   constructor(page, cdp) {
@@ -59,6 +69,7 @@ export class GamePage {
 
   static async open(browser, url, { deviceScaleFactor = 1, viewport = kPhone } = {}) {
     const page = await browser.newPage();
+    await page.evaluateOnNewDocument(keepDrawingBuffer);
     await page.setViewport({ ...viewport, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: true });
     const cdp = await page.createCDPSession();
     const game = new GamePage(page, cdp);
@@ -146,8 +157,7 @@ export class GamePage {
   }
 
   // The canvas's pixels: how many differ from black, and how many different colours. Read in an
-  // animation frame after the game's own, while its picture is still in the drawing buffer; a
-  // still screen is drawn a few times a second only, so the fullest of 30 frames counts.
+  // animation frame after the game's own; the fullest of 30 frames counts.
   async canvasPicture() {
     return this.page.evaluate(() => new Promise((done) => {
       const canvas = document.getElementById("canvas");
