@@ -84,7 +84,7 @@ test("the page asks for persistent storage and says so when it is refused", asyn
   await game.page.close();
 });
 
-test("the back gesture is the back key: out of the match, back a page, and on the match-up page the end", async () => {
+test("the back gesture is the back key: the pause, out of the match, back a page, and on the match-up page the end", async () => {
   const game = await openWithAdverts(100);
   await toMatchUp(game);
   let from = game.mark();
@@ -99,12 +99,19 @@ test("the back gesture is the back key: out of the match, back a page, and on th
   const address = page.url();
   from = game.mark();
   await page.goBack();
-  await game.waitFor("the menu again", (e) => e.event === "scene_active" && e.scene === 0, { from });
-  await game.waitFor("on the formation page", (e) => e.event === "menu_start" && e.flag === 1, { from });
+  await game.waitFor("the pause screen", (e) => e.event === "halt" && e.to > 0, { from });
   assert.equal(page.url(), address, "the browser stayed on the page");
   from = game.mark();
   await page.goBack();
+  await game.waitFor("the menu again", (e) => e.event === "scene_active" && e.scene === 0, { from });
+  await game.waitFor("on the formation page", (e) => e.event === "menu_start" && e.flag === 1, { from });
+  from = game.mark();
+  await page.goBack();
   await game.waitFor("the match-up page", (e) => e.event === "menu" && e.to === 0, { from });
+  // There the first back asks for a second one to quit.
+  await page.goBack();
+  await sleep(300);
+  assert.ok(await page.evaluate(() => document.getElementById("status").hidden), "one back has not ended the game");
   await page.goBack();
   await page.waitForFunction(() => /close this page/.test(document.getElementById("status").textContent));
   assert.equal(page.url(), address);
