@@ -106,6 +106,16 @@ protected:
 
     std::string PathFor(const std::string& name) const { return (dir_ / name).string(); }
 
+    // A hidden window of the tests' size that reads its assets from the test's folder.
+    WindowOptions HiddenWindow() const {
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.assetRoot = dir_.string();
+        return options;
+    }
+
     MeshRenderer& AddMesh(const std::string& name, std::shared_ptr<Mesh> mesh, Vec3 position, Vec4 color) {
         GameObject& o = world_.CreateObject(name);
         o.transform().SetPosition(position);

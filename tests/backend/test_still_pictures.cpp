@@ -21,12 +21,7 @@ TEST_F(BackendTest, AStillScreenIsPresentedOnlyWhenItsPictureChanges) {
     AddCamera({0, 3, -6}, {0, 0, 0});
     MeshRenderer& box = AddMesh("box", Box({0.5f, 0.5f, 0.5f}), {0, 0.5f, 0}, {1, 0, 0, 1});
     Caption& caption = world_.CreateObject("caption").AddComponent<Caption>();
-    WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.assetRoot = dir_.string();
-    WindowBackend backend(world_, options);
+    WindowBackend backend(world_, HiddenWindow());
     const auto presentedAfter = [&](const std::function<void()>& change) {
         const auto before = backend.renderer().presented();
         if (change) change();

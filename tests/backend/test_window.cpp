@@ -11,12 +11,7 @@ namespace engine::backend_test {
 namespace {
 
 TEST_F(BackendTest, ResizingTheWindowResizesTheScreen) {
-    WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.assetRoot = dir_.string();
-    WindowBackend backend(world_, options);
+    WindowBackend backend(world_, HiddenWindow());
     backend.PumpEvents();
     backend.Frame(1.0f / 60.0f);
     EXPECT_EQ(world_.screen().width, kWidth);
