@@ -68,6 +68,7 @@ engine::GuiTexture& Picture(engine::World& world, const char* name, const char* 
     auto& picture = o.AddComponent<engine::GuiTexture>();
     picture.texture = world.resources().Load<engine::Texture>(texture);
     picture.pixelInset = inset;
+    picture.inSafeArea = true;
     return picture;
 }
 
@@ -76,6 +77,8 @@ std::vector<engine::Ref<engine::GuiTexture>> BuildStick(engine::World& world, co
     engine::GuiTexture& base = Picture(world, "Joystick Base", "joystick_base", 0.0f, 0.0f, kStickBase);
     base.color = {1.0f, 1.0f, 1.0f, 0.55f};
     engine::GuiTexture& knob = Picture(world, "Joystick", "controls/joystick_knob", 0.0f, 0.0f, kStickKnob);
+    // The stick lays its knob out in the safe area itself, and then places it in plain pixels.
+    knob.inSafeArea = false;
     knob.gameObject().SetTag(touchline::tags::kJoystick);
     auto& stick = knob.gameObject().AddComponent<touchline::Joystick_Script>();
     stick.deadZone = {0.08f, 0.08f};
@@ -111,6 +114,7 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
     engine::GameObject& o = world.CreateObject(name);
     o.transform().SetPosition({ax, 1.0f, 0.0f});
     auto& label = o.AddComponent<engine::GuiText>();
+    label.inSafeArea = true;
     label.text = "0";
     label.font = core.font;
     label.fontSize = kScoreFontSize;

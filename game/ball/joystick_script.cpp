@@ -55,11 +55,12 @@ void Joystick_Script::Awake() {
         }
     }
 
-    const engine::Screen& screen = world().screen();
     const Vec3 anchor = transform().position();
+    anchor_ = {anchor.x, anchor.y};
+    restOrigin_ = world().screen().SafeAnchor(anchor.x, anchor.y);
     defaultRect = gui->pixelInset;
-    defaultRect.x += anchor.x * static_cast<float>(screen.width);
-    defaultRect.y += anchor.y * static_cast<float>(screen.height);
+    defaultRect.x += restOrigin_.x;
+    defaultRect.y += restOrigin_.y;
     transform().SetPosition({0.0f, 0.0f, anchor.z});
     // The inset is absolute from now on; put the picture at rest at once so that no frame reads
     // the old, anchor-relative inset as a deflection.
@@ -101,7 +102,23 @@ void Joystick_Script::Reset() {
     gameObject().SetTag(joysticksTag);
 }
 
+void Joystick_Script::FollowSafeArea() {
+    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
+    const Vec2 shift = origin - restOrigin_;
+    if (isFingerDown() || (shift.x == 0.0f && shift.y == 0.0f)) return;
+    restOrigin_ = origin;
+    for (Rect* r : {&defaultRect, &touchZone}) {
+        r->x += shift.x;
+        r->y += shift.y;
+    }
+    guiCenter += shift;
+    guiBoundary.min += shift;
+    guiBoundary.max += shift;
+    gui->pixelInset = defaultRect;
+}
+
 void Joystick_Script::Update() {
+    FollowSafeArea();
     const auto& touches = world().input().touches();
     if (tapTimeWindow > 0.0f) {
         tapTimeWindow -= world().time().deltaTime;

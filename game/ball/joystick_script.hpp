@@ -97,6 +97,12 @@ private:
     void Follow(const engine::Touch& touch);
     void ApplyDeadZone();
     void SetAlpha(float alpha);
+    // Moves the stick's rest with the screen's safe area (a phone turned the other way round
+    // brings its notch to the other side), between touches only.
+    void FollowSafeArea();
+
+    Vec2 anchor_{0.0f};      // 0..1 of the safe area
+    Vec2 restOrigin_{0.0f};  // the anchor's pixels when the rest rect was laid out
 };
 // Defined after the class, where the start values in Statics are complete.
 inline Joystick_Script::Statics Joystick_Script::statics_;
