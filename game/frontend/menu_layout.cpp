@@ -204,7 +204,7 @@ ScreenRect QuitNotice(Screen m) {
 
 int NoticeFontSize(Screen m) { return static_cast<int>(std::lround(22.0f * m.s)); }
 
-float LoadingBarLocalY(Screen m) { return 60.0f + std::max(0.0f, m.inset.top) - m.halfH(); }
+float LoadingBarLocalY(Screen m) { return 60.0f - m.Safe().halfH(); }
 
 namespace {
 

@@ -99,7 +99,7 @@ ScreenRect DialogGetGolds(Screen m);
 ScreenRect QuitNotice(Screen m);
 int NoticeFontSize(Screen m);
 
-// --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
+// --- loading bar: its local y in a parent centred on the safe area, y up ---
 float LoadingBarLocalY(Screen m);
 
 // --- keyboard focus: the frame around the framed button, `grow` pixels larger on each side but
