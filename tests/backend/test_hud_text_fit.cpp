@@ -11,6 +11,7 @@
 #include "engine/backend/sdl_gles/font_atlas.hpp"
 #include "engine/backend/sdl_gles/gui_painter.hpp"
 #include "engine/gui/gui.hpp"
+#include "engine/gui/notice_line.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/ball/sphere.hpp"
@@ -157,6 +158,43 @@ TEST_F(HudTextFitTest, EveryTextFitsItsPanelOnEveryWindow) {
         referee->pauseflag = 0;
         Frames(1);
         ExpectEveryTextFits("full time");
+    }
+}
+
+// The line that says the game is not saving, with a reason as long as a store's path makes it:
+// on a phone it was a small line at a 45th of the height, and a long one ran off both sides.
+class LongNotice : public engine::Component {
+public:
+    void OnGUI() override { engine::DrawNoticeLine(world(), kText, 0.16f, {1.0f, 0.85f, 0.2f, 1.0f}); }
+    static constexpr const char* kText =
+        "Progress is not being saved: the store /home/player/.local/share/touchline/touchline.db is held by "
+        "another copy of the game";
+};
+
+TEST_F(HudTextFitTest, ANoticeReadsOnAPhoneAndKeepsToTheSafeArea) {
+    world.CreateObject("Long Notice").AddComponent<LongNotice>();
+    for (const engine::Screen size : {engine::Screen{800, 480},
+                                      {1280, 720},
+                                      {844, 390, {47.0f, 0.0f, 34.0f, 21.0f}},
+                                      {2400, 1080},
+                                      {2400, 1080, {132.0f, 0.0f, 96.0f, 63.0f}}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        world.screen() = size;
+        Frames(1);
+        const std::vector<DrawCommand>& list = world.gui().drawList().commands();
+        int seen = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].kind != DrawCommand::Kind::Text || list[i].text != LongNotice::kText) continue;
+            ++seen;
+            const Measured m = Measure(i);
+            const ScreenRect safe{size.safeLeft(), size.safeTop(), size.safeWidth(), size.safeHeight()};
+            EXPECT_TRUE(Holds(safe, m.ink)) << "the notice at " << Describe(m.ink) << " leaves the safe area";
+            // Shrunk to fit the width, it still reads: its height share is the menu's small labels'.
+            const float fullSize = static_cast<float>(engine::NoticeFontSize(size.height));
+            EXPECT_GE(fullSize, static_cast<float>(size.height) / 35.0f);
+            EXPECT_GE(m.size, std::max(10, size.height / 60));
+        }
+        EXPECT_EQ(seen, 2) << "the line and its shadow";
     }
 }
 
