@@ -8,27 +8,30 @@ import { GamePage, browserSuite, kPhone, sleep } from "./harness.mjs";
 const kCap = 2;  // engine::PixelRatioCap::kMostRatio
 const suite = browserSuite();
 
-test("at a pixel ratio of 3 the canvas is drawn at the cap, and taps land where the game draws", async () => {
-  const game = await GamePage.open(suite.browser, suite.server.url + "?events=1", { deviceScaleFactor: 3 });
-  const title = await game.waitFor("the title's layout", (e) => e.event === "layout" && e.menu?.back[2] > 0);
-  const canvas = await game.page.evaluate(() => ({ width: canvas.width, height: canvas.height, css: innerWidth }));
-  assert.equal(canvas.css, kPhone.width);
-  assert.deepEqual([canvas.width, canvas.height], [kPhone.width * kCap, kPhone.height * kCap]);
-  assert.deepEqual(title.screen, [canvas.width, canvas.height], "the game draws on the whole canvas");
+// A 3x phone draws at the cap; a ratio under it, and not a whole number, is kept as it is.
+for (const [ratio, drawn] of [[3, kCap], [1.75, 1.75]]) {
+  test(`at a pixel ratio of ${ratio} the canvas is drawn at ${drawn}, and taps land where the game draws`, async () => {
+    const game = await GamePage.open(suite.browser, suite.server.url + "?events=1", { deviceScaleFactor: ratio });
+    const title = await game.waitFor("the title's layout", (e) => e.event === "layout" && e.menu?.back[2] > 0);
+    const canvas = await game.page.evaluate(() => ({ width: canvas.width, height: canvas.height, css: innerWidth }));
+    assert.equal(canvas.css, kPhone.width);
+    assert.deepEqual([canvas.width, canvas.height], [Math.floor(kPhone.width * drawn), Math.floor(kPhone.height * drawn)]);
+    assert.deepEqual(title.screen, [canvas.width, canvas.height], "the game draws on the whole canvas");
 
-  let from = game.mark();
-  await game.tap(title.menu.full);
-  await game.waitFor("the match-up page", (e) => e.event === "menu" && e.to === 0, { from });
-  // A locked flag, small on the screen: the no-gold dialog opens, and its BACK closes it.
-  from = game.mark();
-  await game.tap(game.lastLayout().menu.tiles[0][1]);
-  await game.waitFor("the no-gold dialog", (e) => e.event === "overlay" && e.overlay === "no_gold" && e.open, { from });
-  from = game.mark();
-  await game.tap(game.lastLayout().menu.dialog_back);
-  await game.waitFor("the dialog closed", (e) => e.event === "overlay" && e.overlay === "no_gold" && !e.open, { from });
-  assert.deepEqual(game.errors, []);
-  await game.page.close();
-});
+    let from = game.mark();
+    await game.tap(title.menu.full);
+    await game.waitFor("the match-up page", (e) => e.event === "menu" && e.to === 0, { from });
+    // A locked flag, small on the screen: the no-gold dialog opens, and its BACK closes it.
+    from = game.mark();
+    await game.tap(game.lastLayout().menu.tiles[0][1]);
+    await game.waitFor("the no-gold dialog", (e) => e.event === "overlay" && e.overlay === "no_gold" && e.open, { from });
+    from = game.mark();
+    await game.tap(game.lastLayout().menu.dialog_back);
+    await game.waitFor("the dialog closed", (e) => e.event === "overlay" && e.overlay === "no_gold" && !e.open, { from });
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+  });
+}
 
 // A phone held on its side with the notch on the left: rounded corners both sides, the home bar
 // along the bottom (CSS pixels).
@@ -90,4 +93,14 @@ test("with a notch and rounded corners nothing the player touches lies in the in
   await game.waitFor("the pause", (e) => e.event === "halt" && e.to > 0, { from });
   assert.deepEqual(game.errors, []);
   await game.page.close();
+});
+
+test("?render-scale draws the 3D view smaller, as the desktop's --render-scale does", async () => {
+  for (const [query, share] of [["", "1.00"], ["&render-scale=0.5", "0.50"]]) {
+    const game = await GamePage.open(suite.browser, suite.server.url + "?events=1&log=1" + query);
+    await game.waitFor("the title screen", (e) => e.event === "menu_start");
+    const line = game.logs.find((l) => l.includes("3D view at"));
+    assert.ok(line?.includes(`3D view at ${share} of the window`), `${query || "no scale"}: ${line}`);
+    await game.page.close();
+  }
 });
