@@ -57,15 +57,17 @@ void Joystick_Script::Awake() {
 
     const Vec3 anchor = transform().position();
     anchor_ = {anchor.x, anchor.y};
-    restOrigin_ = world().screen().SafeAnchor(anchor.x, anchor.y);
-    defaultRect = gui->pixelInset;
-    defaultRect.x += restOrigin_.x;
-    defaultRect.y += restOrigin_.y;
+    restInset_ = gui->pixelInset;
     transform().SetPosition({0.0f, 0.0f, anchor.z});
     // The inset is absolute from now on; put the picture at rest at once so that no frame reads
     // the old, anchor-relative inset as a deflection.
-    gui->pixelInset = defaultRect;
+    LayOutRest();
+}
 
+void Joystick_Script::LayOutRest() {
+    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
+    defaultRect = {restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
+    gui->pixelInset = defaultRect;
     if (touchPad) {
         touchZone = defaultRect;
     } else {
@@ -74,6 +76,18 @@ void Joystick_Script::Awake() {
         guiBoundary.min = {defaultRect.x - guiTouchOffset.x, defaultRect.y - guiTouchOffset.y};
         guiBoundary.max = {defaultRect.x + guiTouchOffset.x, defaultRect.y + guiTouchOffset.y};
     }
+}
+
+void Joystick_Script::FollowScreen() {
+    if (!gui || isFingerDown()) return;
+    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
+    const Rect rest{restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
+    if (!(rest == defaultRect)) LayOutRest();
+}
+
+void Joystick_Script::SetRestInset(const Rect& inset) {
+    restInset_ = inset;
+    FollowScreen();
 }
 
 void Joystick_Script::SetAlpha(float alpha) {
@@ -102,23 +116,8 @@ void Joystick_Script::Reset() {
     gameObject().SetTag(joysticksTag);
 }
 
-void Joystick_Script::FollowSafeArea() {
-    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
-    const Vec2 shift = origin - restOrigin_;
-    if (isFingerDown() || (shift.x == 0.0f && shift.y == 0.0f)) return;
-    restOrigin_ = origin;
-    for (Rect* r : {&defaultRect, &touchZone}) {
-        r->x += shift.x;
-        r->y += shift.y;
-    }
-    guiCenter += shift;
-    guiBoundary.min += shift;
-    guiBoundary.max += shift;
-    gui->pixelInset = defaultRect;
-}
-
 void Joystick_Script::Update() {
-    FollowSafeArea();
+    FollowScreen();
     const auto& touches = world().input().touches();
     if (tapTimeWindow > 0.0f) {
         tapTimeWindow -= world().time().deltaTime;

@@ -101,6 +101,12 @@ TEST_F(HudLayoutTest, FitsEveryWindowFromTheFirstFrameOfTheChange) {
         EXPECT_FALSE(Overlap(map, pass));
         EXPECT_FALSE(Overlap(map, shoot));
         EXPECT_FALSE(Overlap(map, stick));
+        // A thumb finds the controls the same size on every screen, whatever its pixel ratio:
+        // they keep their share of its height.
+        const float h = static_cast<float>(size.height);
+        EXPECT_NEAR(stick.height / h, 200.0f / 720.0f, 1e-3f);
+        EXPECT_NEAR(pass.height / h, 125.0f / 720.0f, 1e-3f);
+        EXPECT_NEAR(shoot.height / h, 140.0f / 720.0f, 1e-3f);
         // The knob rests in the middle of the stick's base, wherever the safe area put it.
         EXPECT_NEAR(knob.x + knob.width / 2, stick.x + stick.width / 2, 0.5f);
         EXPECT_NEAR(knob.y + knob.height / 2, stick.y + stick.height / 2, 0.5f);
