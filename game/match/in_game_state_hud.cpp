@@ -105,10 +105,11 @@ void InGameState_Script::DrawResultScreen() {
     // The keys that stand for the two buttons, small, in the button's lower edge.
     engine::GuiStyle hint = style;
     hint.alignment = engine::TextAnchor::MiddleCenter;
-    hint.fontSize = pixels(15.0f);
+    // As large as the button's lower edge holds: at 15 they were 10 pixels high on a phone.
+    hint.fontSize = pixels(18.0f);
     hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
     const auto hintRect = [&](const engine::ScreenRect& button) {
-        return engine::ScreenRect{button.x, button.yMax() - s * 21.0f, button.width, s * 16.0f};
+        return engine::ScreenRect{button.x, button.yMax() - s * 24.0f, button.width, s * 19.0f};
     };
     gui.Label(hintRect(start), pauseflag != 0 ? "Enter / P" : "Enter", hint);
     gui.Label(hintRect(quit), "Esc", hint);

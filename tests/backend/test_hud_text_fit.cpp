@@ -108,8 +108,9 @@ protected:
             if (list[i].kind == DrawCommand::Kind::Text && !list[i].text.empty()) texts.push_back(Measure(i));
         }
         ASSERT_FALSE(texts.empty());
-        // Readable on the screen it is on: a line is at least a fiftieth of the screen's height.
-        const int readable = std::max(10, world.screen().height / 50);
+        // Readable on the screen it is on, a phone's among them: a line is at least a 36th of the
+        // screen's height (the pause card's key hints were a 54th).
+        const int readable = std::max(10, world.screen().height / 36);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const Measured& t = texts[i];
             EXPECT_TRUE(Holds(t.room, t.ink)) << '"' << t.text << "\" at " << Describe(t.ink)
@@ -144,6 +145,9 @@ TEST_F(HudTextFitTest, EveryTextFitsItsPanelOnEveryWindow) {
                                       {1920, 1080},
                                       {2400, 1080},
                                       {2560, 1440},
+                                      {844, 390},
+                                      {915, 412},
+                                      {844, 390, {47.0f, 0.0f, 34.0f, 21.0f}},
                                       {960, 540}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         world.screen() = size;
