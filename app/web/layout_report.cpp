@@ -6,6 +6,7 @@
 #include "game/ball/pass_script.hpp"
 #include "game/ball/shoot_script.hpp"
 #include "game/frontend/menu.hpp"
+#include "game/match/in_game_state_script.hpp"
 
 namespace touchline::web {
 namespace {
@@ -27,6 +28,11 @@ nlohmann::json ButtonRect(engine::World& world, float screenHeight) {
     auto* button = world.FindObjectOfType<Button>();
     if (button == nullptr) return nullptr;
     return TopLeftRect(button->gameObject().template GetComponent<engine::GuiTexture>(), screenHeight);
+}
+
+// The safe area's insets: [left, top, right, bottom].
+nlohmann::json SafeArea(const engine::Screen& s) {
+    return {s.safeLeft(), s.safeTop(), s.safeRight(), s.safeBottom()};
 }
 
 nlohmann::json MenuLayout(const Menu& menu) {
@@ -61,13 +67,16 @@ void LayoutReport::Observe(engine::World& world) {
     const float height = static_cast<float>(world.screen().height);
     nlohmann::json now = {{"event", "layout"},
                           {"scene", world.scenes().activeScene()},
-                          {"screen", {world.screen().width, world.screen().height}}};
+                          {"screen", {world.screen().width, world.screen().height}},
+                          {"safe", SafeArea(world.screen())}};
     if (const Menu* menu = world.FindObjectOfType<Menu>()) now["menu"] = MenuLayout(*menu);
     if (auto* stick = world.FindObjectOfType<Joystick_Script>()) {
         // Where the stick rests: its picture follows the finger while it is held.
         now["stick"] = TopLeftRect(stick->defaultRect, height);
         now["pass"] = ButtonRect<Pass_Script>(world, height);
         now["shoot"] = ButtonRect<Shoot_Script>(world, height);
+        if (auto* referee = world.FindObjectOfType<InGameState_Script>())
+            now["pause"] = Rect(referee->PauseIconRect());
     }
     if (now == last_) return;
     last_ = now;

@@ -2,7 +2,8 @@
 // For the page's tests: where the menu's buttons and the match's stick and buttons are on
 // screen, written to the event log each time it changes (a new page, a resize), so that a test
 // taps where a player would without guessing pixels. Rects are drawable pixels from the
-// top-left corner: [x, y, width, height].
+// top-left corner: [x, y, width, height]; the screen's safe-area insets are [left, top, right,
+// bottom].
 #include <functional>
 
 #include <nlohmann/json.hpp>

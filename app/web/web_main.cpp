@@ -28,6 +28,7 @@
 #include "engine/input/input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/loop/frame_stepper.hpp"
+#include "engine/loop/pixel_ratio_cap.hpp"
 #include "engine/store/store_sync.hpp"
 
 namespace touchline::web {
@@ -48,9 +49,13 @@ struct WebGame {
     std::unique_ptr<LayoutReport> layout;
     std::unique_ptr<ControlsReport> controls;
     engine::FrameStepper stepper;
+    std::optional<engine::PixelRatioCap> pixelRatio;
+    double lastFrameMs = 0.0;
 };
 
 WebGame* game = nullptr;
+// CSS pixels, from the page, which may tell them before main runs.
+engine::SafeInsets safeArea;
 
 void PrintEvent(const nlohmann::json& line) {
     const std::string text = line.dump();
@@ -77,7 +82,28 @@ void Observe() {
     game->controls->Observe(game->session->world());
 }
 
+EM_JS(double, touchline_device_pixel_ratio, (),
+      { return (typeof devicePixelRatio == "number" && devicePixelRatio) || 1; });
+
+// The canvas's new pixels per CSS pixel; SDL sizes it again at the resize.
+EM_JS(void, touchline_cap_pixel_ratio, (double cap, int resize), {
+    Module["touchlinePixelRatioCap"] = cap;
+    if (resize) window.dispatchEvent(new Event("resize"));
+});
+
+void FollowPixelRatio(double gapMs, double gameMs, bool drew) {
+    if (!game->pixelRatio->Frame(gapMs, gameMs, drew)) return;
+    const double ratio = game->pixelRatio->ratio();
+    char text[96];
+    std::snprintf(text, sizeof text, "the pictures come slowly: %.2f pixels per CSS pixel from now on",
+                  ratio);
+    game->session->world().log().Info(text);
+    touchline_cap_pixel_ratio(ratio, 1);
+}
+
 void StartSession() {
+    game->pixelRatio.emplace(touchline_device_pixel_ratio());
+    touchline_cap_pixel_ratio(game->pixelRatio->ratio(), 0);
     app::PlayPlatform platform;
     platform.openStore = OpenStore;
     platform.window.assetRoot = kAssetRoot;
@@ -86,6 +112,7 @@ void StartSession() {
     // No threads in the page: the match loads one asset a frame behind the bar.
     platform.window.loadPacing = engine::LoadPacing::FrameThread;
     game->session = std::make_unique<app::PlaySession>(game->cmd, std::move(platform));
+    game->session->backend().SetSafeInsets(safeArea);
     engine::World& world = game->session->world();
     engine::Store& store = game->session->store();
     HostAdvertsInPage(world);
@@ -122,10 +149,14 @@ EM_BOOL AnimationFrame(double timeMs, void*) {
     const bool idleScreen = session.idle();
     const bool still = idleScreen && !backend.inputArrived();
     const engine::FramePlan plan = game->stepper.Plan(timeMs / 1000.0, still);
+    const double began = emscripten_get_now();
     for (int i = 0; i < plan.gameFrames; ++i) {
         backend.RunGameFrames(1, plan.draw && i == plan.gameFrames - 1, idleScreen);
         Observe();
     }
+    FollowPixelRatio(timeMs - game->lastFrameMs, emscripten_get_now() - began,
+                     plan.draw && plan.gameFrames > 0);
+    game->lastFrameMs = timeMs;
     return session.world().quitRequested() ? Ended() : EM_TRUE;
 }
 
@@ -136,6 +167,16 @@ EM_BOOL AnimationFrame(double timeMs, void*) {
 extern "C" EMSCRIPTEN_KEEPALIVE void touchline_pause() {
     using touchline::web::game;
     if (game != nullptr && game->session) game->session->world().input().LoseFocus();
+}
+
+// The screen's safe-area insets in CSS pixels, from the page, at the start and whenever they
+// change (the phone turned round brings the notch to the other side).
+extern "C" EMSCRIPTEN_KEEPALIVE void touchline_safe_area(double left, double top, double right,
+                                                         double bottom) {
+    using touchline::web::game;
+    touchline::web::safeArea = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                                static_cast<float>(bottom)};
+    if (game != nullptr && game->session) game->session->backend().SetSafeInsets(touchline::web::safeArea);
 }
 
 // The phone's back gesture or button, from the page: the game's back key, as Escape is on the

@@ -12,11 +12,12 @@ void CentredWidget::Place() {
     const engine::Screen& screen = world().screen();
     const float W = static_cast<float>(screen.width);
     const float H = static_cast<float>(screen.height);
-    const float s = H / 500.0f;
+    // In the safe area, clear of a phone's notch and corners; a backdrop fills the whole screen.
+    const float s = screen.safeHeight() / 500.0f;
     engine::ScreenRect rect{0.0f, 0.0f, W, H};
     if (!fillScreen) {
-        engine::Vec2 centre{static_cast<float>(screen.width / 2) + offset.x * s,
-                            static_cast<float>(screen.height / 2) + offset.y * s};
+        engine::Vec2 centre{std::floor(screen.safeLeft() + screen.safeWidth() / 2.0f) + offset.x * s,
+                            std::floor(screen.safeTop() + screen.safeHeight() / 2.0f) + offset.y * s};
         if (followsLocalPosition) {
             const engine::Vec3 local = transform().localPosition();
             centre += engine::Vec2(local.x, -local.y);

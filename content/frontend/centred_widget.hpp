@@ -1,7 +1,7 @@
 #pragma once
 // Places a retained widget (slider, button, picture or text) on the screen from its centre, in
-// units of a screen 500 pixels high, so the options panel and the loading bar keep their shape
-// and place at any screen size. It places the widget when shown and again every GUI pass, so a
+// units of a screen 500 pixels high (the safe area's height), so the options panel and the loading bar keep
+// their shape and place at any screen size. It places the widget when shown and again every GUI pass, so a
 // resized window moves it too.
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"

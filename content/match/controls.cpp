@@ -60,6 +60,38 @@ public:
     }
 };
 
+ScreenRect Scaled(const ScreenRect& r, float scale) {
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+// The stick and the buttons keep their share of the screen's height, as laid out for a 720-pixel
+// one: in drawable pixels they were half the height of an 844x390 page and a corner's worth of a
+// 2400x1080 one, and half as large again at twice the pixel ratio. Set before each frame's GUI
+// passes.
+class ControlsFollowScreen final : public engine::Component {
+public:
+    engine::Ref<engine::GuiTexture> base, pass, shoot;
+    engine::Ref<touchline::Joystick_Script> stick;
+    engine::Ref<touchline::Camera_Script> camera;
+    void LateUpdate() override { LayOut(); }
+    void LayOut() {
+        const float scale = ControlsScale(world().screen().height);
+        if (scale == laidOutFor_) return;
+        laidOutFor_ = scale;
+        if (base) base->pixelInset = Scaled(kStickBase, scale);
+        if (stick) stick->SetRestInset(Scaled(kStickKnob, scale));
+        if (pass) pass->pixelInset = Scaled(kPassButton, scale);
+        if (shoot) shoot->pixelInset = Scaled(kShootButton, scale);
+        if (camera) {
+            camera->mapClearLeft = (kStickBase.x + kStickBase.width) * scale + kMapMargin;
+            camera->mapClearRight = -kPassButton.x * scale + kMapMargin;
+        }
+    }
+
+private:
+    float laidOutFor_ = 0.0f;
+};
+
 // A screen picture anchored at (ax, ay) of the screen, in 0..1 from the bottom-left.
 engine::GuiTexture& Picture(engine::World& world, const char* name, const char* texture, float ax, float ay,
                             ScreenRect inset) {
@@ -68,6 +100,7 @@ engine::GuiTexture& Picture(engine::World& world, const char* name, const char* 
     auto& picture = o.AddComponent<engine::GuiTexture>();
     picture.texture = world.resources().Load<engine::Texture>(texture);
     picture.pixelInset = inset;
+    picture.inSafeArea = true;
     return picture;
 }
 
@@ -76,6 +109,8 @@ std::vector<engine::Ref<engine::GuiTexture>> BuildStick(engine::World& world, co
     engine::GuiTexture& base = Picture(world, "Joystick Base", "joystick_base", 0.0f, 0.0f, kStickBase);
     base.color = {1.0f, 1.0f, 1.0f, 0.55f};
     engine::GuiTexture& knob = Picture(world, "Joystick", "controls/joystick_knob", 0.0f, 0.0f, kStickKnob);
+    // The stick lays its knob out in the safe area itself, and then places it in plain pixels.
+    knob.inSafeArea = false;
     knob.gameObject().SetTag(touchline::tags::kJoystick);
     auto& stick = knob.gameObject().AddComponent<touchline::Joystick_Script>();
     stick.deadZone = {0.08f, 0.08f};
@@ -111,6 +146,7 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
     engine::GameObject& o = world.CreateObject(name);
     o.transform().SetPosition({ax, 1.0f, 0.0f});
     auto& label = o.AddComponent<engine::GuiText>();
+    label.inSafeArea = true;
     label.text = "0";
     label.font = core.font;
     label.fontSize = kScoreFontSize;
@@ -122,6 +158,10 @@ engine::GuiText& ScoreLabel(engine::World& world, const MatchCore& core, const c
 
 }  // namespace
 
+float ControlsScale(int screenHeight) {
+    return std::max(kLeastControlsScale, static_cast<float>(screenHeight) / kControlsReferenceHeight);
+}
+
 void BuildControls(engine::World& world, const MatchCore& core) {
     // The arrow to an off-screen steered player keeps clear of them.
     auto& marker =
@@ -131,8 +171,13 @@ void BuildControls(engine::World& world, const MatchCore& core) {
         marker.controls.push_back(button);
     BuildSetPieceHint(world, core);
     auto* camera = core.camera->GetComponent<touchline::Camera_Script>();
-    camera->mapClearLeft = kStickBase.x + kStickBase.width + kMapMargin;
-    camera->mapClearRight = -kPassButton.x + kMapMargin;
+    auto& controls = world.CreateObject("Controls Follow Screen").AddComponent<ControlsFollowScreen>();
+    controls.base = marker.controls[0];
+    controls.stick = marker.controls[1]->gameObject().GetComponent<touchline::Joystick_Script>();
+    controls.pass = marker.controls[2];
+    controls.shoot = marker.controls[3];
+    controls.camera = camera;
+    controls.LayOut();  // the match's first frame has them in place
     engine::GuiText& home =
         ScoreLabel(world, core, "Score Home", 0.0f, engine::TextAnchor::UpperLeft, {24, -16, 0});
     engine::GuiText& away =

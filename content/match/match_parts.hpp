@@ -54,6 +54,11 @@ void BuildPitchLines(engine::World& world, const MatchCore& core);
 void BuildGoals(engine::World& world, const MatchCore& core);
 // The joystick, the pass and shoot buttons, the score labels and the host's receiver.
 void BuildControls(engine::World& world, const MatchCore& core);
+// The stick's and the buttons' size over the one they were drawn for, a 720-pixel-high screen:
+// they keep their share of the height, and never shrink below half.
+inline constexpr float kControlsReferenceHeight = 720.0f;
+inline constexpr float kLeastControlsScale = 0.5f;
+float ControlsScale(int screenHeight);
 // The eight teams' kits and the keepers' kits, as materials under "Materials/...". Kits already
 // there are kept.
 void RegisterKits(engine::Resources& resources);

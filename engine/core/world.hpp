@@ -24,6 +24,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -40,11 +41,6 @@ class Routines;
 class HostBridge;
 class Log;
 class Renderer;
-
-struct Screen {
-    int width = 1280;
-    int height = 720;
-};
 
 class World {
 public:

@@ -13,6 +13,7 @@ void GuiElement::Awake() { world().gui().Register(*this); }
 Vec2 GuiElement::anchorPixels() const {
     const Screen& s = world().screen();
     const Vec3 p = transform().position();
+    if (inSafeArea) return s.SafeAnchor(p.x, p.y);
     return {p.x * static_cast<float>(s.width), p.y * static_cast<float>(s.height)};
 }
 

@@ -8,8 +8,9 @@
 //
 // GuiTexture and GuiText are placed like a classic screen overlay: the object's position x and y,
 // in 0..1 of the screen's width and height, is an anchor point measured from the bottom-left
-// corner, and the pixel inset or offset is added to it. UiSlider and UiButton take a plain
-// top-left rect.
+// corner, and the pixel inset or offset is added to it; with `inSafeArea` the anchor is in 0..1
+// of the screen's safe area instead, clear of a phone's notch and corners. UiSlider and UiButton
+// take a plain top-left rect.
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     GuiElement() : Component(NoFrameCallbacks{}) {}
     // Joins the GUI's draw order; a subclass that overrides Awake calls this first.
     void Awake() override;
+
+    bool inSafeArea = false;
 
 protected:
     friend class Gui;

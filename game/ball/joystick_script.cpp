@@ -55,16 +55,19 @@ void Joystick_Script::Awake() {
         }
     }
 
-    const engine::Screen& screen = world().screen();
     const Vec3 anchor = transform().position();
-    defaultRect = gui->pixelInset;
-    defaultRect.x += anchor.x * static_cast<float>(screen.width);
-    defaultRect.y += anchor.y * static_cast<float>(screen.height);
+    anchor_ = {anchor.x, anchor.y};
+    restInset_ = gui->pixelInset;
     transform().SetPosition({0.0f, 0.0f, anchor.z});
     // The inset is absolute from now on; put the picture at rest at once so that no frame reads
     // the old, anchor-relative inset as a deflection.
-    gui->pixelInset = defaultRect;
+    LayOutRest();
+}
 
+void Joystick_Script::LayOutRest() {
+    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
+    defaultRect = {restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
+    gui->pixelInset = defaultRect;
     if (touchPad) {
         touchZone = defaultRect;
     } else {
@@ -73,6 +76,18 @@ void Joystick_Script::Awake() {
         guiBoundary.min = {defaultRect.x - guiTouchOffset.x, defaultRect.y - guiTouchOffset.y};
         guiBoundary.max = {defaultRect.x + guiTouchOffset.x, defaultRect.y + guiTouchOffset.y};
     }
+}
+
+void Joystick_Script::FollowScreen() {
+    if (!gui || isFingerDown()) return;
+    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
+    const Rect rest{restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
+    if (!(rest == defaultRect)) LayOutRest();
+}
+
+void Joystick_Script::SetRestInset(const Rect& inset) {
+    restInset_ = inset;
+    FollowScreen();
 }
 
 void Joystick_Script::SetAlpha(float alpha) {
@@ -102,6 +117,7 @@ void Joystick_Script::Reset() {
 }
 
 void Joystick_Script::Update() {
+    FollowScreen();
     const auto& touches = world().input().touches();
     if (tapTimeWindow > 0.0f) {
         tapTimeWindow -= world().time().deltaTime;

@@ -82,6 +82,9 @@ public:
     void SetLatchedFinger(int fingerId);
     // Lets go of the finger and snaps the picture back to rest.
     void Restart();
+    // The picture at rest, in pixels from its anchor in the safe area (bottom-left coordinates);
+    // taken at once unless a finger holds the stick, else at its release.
+    void SetRestInset(const Rect& inset);
     void Enable() { SetEnabled(true); }
     void Disable() { SetEnabled(false); }
     // Authoring step: marks the object with the joystick tag.
@@ -97,6 +100,14 @@ private:
     void Follow(const engine::Touch& touch);
     void ApplyDeadZone();
     void SetAlpha(float alpha);
+    // The rest rect, and all that hangs on it, from the anchor and the rest inset.
+    void LayOutRest();
+    // Lays the rest out again when the screen's size or safe area moved it (a phone turned the
+    // other way round brings its notch to the other side), between touches only.
+    void FollowScreen();
+
+    Vec2 anchor_{0.0f};  // 0..1 of the screen's safe area
+    Rect restInset_;     // the picture at rest, from the anchor
 };
 // Defined after the class, where the start values in Statics are complete.
 inline Joystick_Script::Statics Joystick_Script::statics_;

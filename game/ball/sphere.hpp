@@ -13,6 +13,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/common/types.hpp"
 
@@ -92,8 +93,8 @@ public:
     static int StartSecondsFor(float timerate);
     // "mm:ss" of a clock value, as the score bar shows it.
     static std::string ClockText(int seconds);
-    // The score bar at the top centre of a screen `screenWidth` wide, at the match's GUI scale.
-    static engine::ScreenRect ScoreBarRect(int screenWidth);
+    // The score bar at the top centre of the screen's safe area, at the match's GUI scale.
+    static engine::ScreenRect ScoreBarRect(const engine::Screen& screen);
 
 private:
     void GuardGround();

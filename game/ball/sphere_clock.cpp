@@ -21,10 +21,12 @@ std::string Sphere::ClockText(int seconds) {
     return text;
 }
 
-engine::ScreenRect Sphere::ScoreBarRect(int screenWidth) {
-    const float centre = static_cast<float>(screenWidth / 2);
+engine::ScreenRect Sphere::ScoreBarRect(const engine::Screen& screen) {
+    // The safe area's middle: on a screen without insets, the screen's whole half.
+    const float centre = std::floor(screen.safeLeft() + screen.safeWidth() / 2.0f);
     const float s = Camera_Script::scals;
-    return {centre + s * -180.0f * 0.8f, s * 20.0f * 0.8f, s * 360.0f * 0.8f, s * 50.0f * 0.8f};
+    return {centre + s * -180.0f * 0.8f, screen.safeTop() + s * 20.0f * 0.8f, s * 360.0f * 0.8f,
+            s * 50.0f * 0.8f};
 }
 
 void Sphere::OnGUI() {
@@ -39,7 +41,7 @@ void Sphere::OnGUI() {
 
     if (Goal_Script::statefalg == 0) {
         engine::Gui& gui = world().gui();
-        const engine::ScreenRect bar = ScoreBarRect(world().screen().width);
+        const engine::ScreenRect bar = ScoreBarRect(world().screen());
         gui.DrawTexture(bar, score);
         const int home = ingame ? ingame->score_local : 0;
         const int away = ingame ? ingame->score_visiting : 0;

@@ -10,6 +10,11 @@ Size SizeOf(const engine::Texture* texture) {
     return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
 }
 
+Screen Screen::Safe() const {
+    engine::Screen full{W, H, inset};
+    return {static_cast<int>(full.safeWidth()), static_cast<int>(full.safeHeight()), s, {}};
+}
+
 ScreenRect FullScreen(Screen m) { return {0.0f, 0.0f, static_cast<float>(m.W), static_cast<float>(m.H)}; }
 
 ScreenRect FocusFrame(Screen m, const ScreenRect& button, float grow) {
@@ -199,9 +204,11 @@ ScreenRect QuitNotice(Screen m) {
 
 int NoticeFontSize(Screen m) { return static_cast<int>(std::lround(22.0f * m.s)); }
 
-float LoadingBarLocalY(Screen m) { return 60.0f - m.halfH(); }
+float LoadingBarLocalY(Screen m) { return 60.0f - m.Safe().halfH(); }
 
-MenuRects Compute(Screen m, const Art& art) {
+namespace {
+
+MenuRects ComputeWithoutInsets(Screen m, const Art& art) {
     MenuRects r;
     r.full = FullScreen(m);
     r.gold = GoldCounter(m, art.golden);
@@ -237,6 +244,42 @@ MenuRects Compute(Screen m, const Art& art) {
     return r;
 }
 
+void Shift(ScreenRect& r, float dx, float dy) {
+    r.x += dx;
+    r.y += dy;
+}
+
+template <class Rects>
+void ShiftAll(Rects& rects, float dx, float dy) {
+    for (auto& r : rects) Shift(r, dx, dy);
+}
+
+}  // namespace
+
+MenuRects Compute(Screen m, const Art& art) {
+    MenuRects r = ComputeWithoutInsets(m.Safe(), art);
+    const engine::Screen full{m.W, m.H, m.inset};
+    const float dx = full.safeLeft();
+    const float dy = full.safeTop();
+    if (dx != 0.0f || dy != 0.0f) {
+        for (ScreenRect* one :
+             {&r.gold, &r.instructions, &r.instructionsClose, &r.info, &r.forward, &r.back, &r.optionsIcon,
+              &r.optionsButton, &r.formationPanel, &r.vs, &r.dialogPanel, &r.noGoldLine, &r.dialogPriceLine,
+              &r.dialogBack, &r.dialogGetGolds, &r.quitNotice}) {
+            Shift(*one, dx, dy);
+        }
+        ShiftAll(r.formations, dx, dy);
+        ShiftAll(r.rowPanels, dx, dy);
+        ShiftAll(r.leftArrows, dx, dy);
+        ShiftAll(r.rightArrows, dx, dy);
+        for (auto* grid : {&r.tiles, &r.names, &r.locks, &r.prices}) {
+            for (auto& row : *grid) ShiftAll(row, dx, dy);
+        }
+    }
+    r.full = FullScreen(m);
+    return r;
+}
+
 namespace {
 
 // Whether every rect but the whole screen keeps inside the screen's width.
@@ -264,7 +307,10 @@ bool FitsAcross(Screen m, const Art& art) {
 
 }  // namespace
 
-float FittingScale(int W, int H, const Art& art) {
+float FittingScale(int fullW, int fullH, const Art& art, const engine::SafeInsets& inset) {
+    const Screen safe = Screen{fullW, fullH, 1.0f, inset}.Safe();
+    const int W = safe.W;
+    const int H = safe.H;
     const float byHeight = static_cast<float>(H) / 500.0f;
     if (FitsAcross({W, H, byHeight}, art)) return byHeight;
     // Every rect grows steadily with the scale: halve the interval down to the widest that fits.

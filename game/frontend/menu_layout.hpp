@@ -5,8 +5,12 @@
 //
 // W and H are the screen in pixels, W/2 and H/2 their whole halves, s the GUI scale (H / 500 in
 // the menu). Rects are (x, y, width, height) in pixels from the top-left corner, y down.
+//
+// `inset` is the screen's safe-area insets (a phone's notch and corners): Compute lays the pages
+// out in the safe area alone, and the single functions below lay out a screen without insets.
 #include <array>
 
+#include "engine/core/screen.hpp"
 #include "engine/gui/gui_style.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/common/teams.hpp"
@@ -19,6 +23,9 @@ struct Screen {
     int W = 0;
     int H = 0;
     float s = 1.0f;
+    engine::SafeInsets inset{};
+    // The safe area as a screen of its own, without insets.
+    Screen Safe() const;
     float halfW() const { return static_cast<float>(W / 2); }
     float halfH() const { return static_cast<float>(H / 2); }
 };
@@ -92,7 +99,7 @@ ScreenRect DialogGetGolds(Screen m);
 ScreenRect QuitNotice(Screen m);
 int NoticeFontSize(Screen m);
 
-// --- loading bar: its local y in a screen-sized parent centred on the screen, y up ---
+// --- loading bar: its local y in a parent centred on the safe area, y up ---
 float LoadingBarLocalY(Screen m);
 
 // --- keyboard focus: the frame around the framed button, `grow` pixels larger on each side but
@@ -104,7 +111,8 @@ struct Art {
     Size golden, shuoming, OPTIONS, backs, ra, rb, rc, Brizal, Aurstralia, front, next, vs;
 };
 
-// Every rect of the menu at once, for a screen and its pictures.
+// Every rect of the menu at once, for a screen and its pictures: all in the safe area, but for
+// `full`, the whole screen (a tap anywhere leaves the title).
 struct MenuRects {
     ScreenRect full, gold, instructions, instructionsClose, info, forward, back, optionsIcon, optionsButton;
     ScreenRect formationPanel;
@@ -119,8 +127,8 @@ struct MenuRects {
 };
 MenuRects Compute(Screen m, const Art& art);
 
-// The GUI scale s for a W x H screen: H / 500, or less when the screen is too narrow for the
-// pages at that scale (a 4:3 window), so that every page keeps inside the screen's width.
-float FittingScale(int W, int H, const Art& art);
+// The GUI scale s for a W x H screen: H / 500 of its safe area, or less when the safe area is too
+// narrow for the pages at that scale (a 4:3 window), so that every page keeps inside its width.
+float FittingScale(int W, int H, const Art& art, const engine::SafeInsets& inset = {});
 
 }  // namespace touchline::menu_layout

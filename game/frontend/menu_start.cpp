@@ -127,12 +127,12 @@ void Menu::ShowOptionsPanel(bool shown) {
 
 void Menu::FollowScreenSize() {
     const engine::Screen& s = world().screen();
-    Camera_Script::scals = menu_layout::FittingScale(s.width, s.height, art());
+    Camera_Script::scals = menu_layout::FittingScale(s.width, s.height, art(), s.safe);
 }
 
 menu_layout::Screen Menu::screen() const {
     const engine::Screen& s = world().screen();
-    return {s.width, s.height, Camera_Script::scals};
+    return {s.width, s.height, Camera_Script::scals, s.safe};
 }
 
 menu_layout::Art Menu::art() const {

@@ -24,7 +24,9 @@ engine::ScreenRect InGameState_Script::PauseIconRect() const {
     const float s = Camera_Script::scals;
     const float pw = pause ? static_cast<float>(pause->width()) : 0.0f;
     const float ph = pause ? static_cast<float>(pause->height()) : 0.0f;
-    return {static_cast<float>(world().screen().width) - s * pw - 20.0f, 20.0f, s * pw, s * ph};
+    const engine::Screen& screen = world().screen();
+    return {screen.safeLeft() + screen.safeWidth() - s * pw - 20.0f, screen.safeTop() + 20.0f, s * pw,
+            s * ph};
 }
 
 void InGameState_Script::OnGUI() {
@@ -36,8 +38,10 @@ void InGameState_Script::DrawResultScreen() {
     engine::Gui& gui = world().gui();
     const float W = static_cast<float>(world().screen().width);
     const float H = static_cast<float>(world().screen().height);
-    const float w2 = static_cast<float>(world().screen().width / 2);
-    const float h2 = static_cast<float>(world().screen().height / 2);
+    // The card's middle is the safe area's: on a screen without insets, the screen's whole halves.
+    const engine::Screen& screen = world().screen();
+    const float w2 = std::floor(screen.safeLeft() + screen.safeWidth() / 2.0f);
+    const float h2 = std::floor(screen.safeTop() + screen.safeHeight() / 2.0f);
     const float s = Camera_Script::scals;
 
     gui.DrawTexture({0.0f, 0.0f, W, H}, di);
@@ -101,10 +105,11 @@ void InGameState_Script::DrawResultScreen() {
     // The keys that stand for the two buttons, small, in the button's lower edge.
     engine::GuiStyle hint = style;
     hint.alignment = engine::TextAnchor::MiddleCenter;
-    hint.fontSize = pixels(15.0f);
+    // As large as the button's lower edge holds: at 15 they were 10 pixels high on a phone.
+    hint.fontSize = pixels(18.0f);
     hint.textColor = {0.75f, 0.82f, 0.95f, 1.0f};
     const auto hintRect = [&](const engine::ScreenRect& button) {
-        return engine::ScreenRect{button.x, button.yMax() - s * 21.0f, button.width, s * 16.0f};
+        return engine::ScreenRect{button.x, button.yMax() - s * 24.0f, button.width, s * 19.0f};
     };
     gui.Label(hintRect(start), pauseflag != 0 ? "Enter / P" : "Enter", hint);
     gui.Label(hintRect(quit), "Esc", hint);

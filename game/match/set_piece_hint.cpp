@@ -82,11 +82,13 @@ void SetPieceHint::DrawArrow(const engine::GameObject& taker, float length) {
 
 void SetPieceHint::DrawPrompt(std::string_view prompt) {
     engine::Gui& gui = world().gui();
-    const float w = static_cast<float>(world().screen().width);
-    const float h = static_cast<float>(world().screen().height);
+    const engine::Screen& screen = world().screen();
+    const float w = screen.safeWidth();
+    const float h = static_cast<float>(screen.height);
     const float s = Camera_Script::scals;
     // A band across the upper middle, clear of the score bar above and the play below it.
-    const engine::ScreenRect panel{w * 0.1f, h * 0.16f, w * 0.8f, s * 62.0f};
+    const engine::ScreenRect panel{screen.safeLeft() + w * 0.1f, screen.safeTop() + h * 0.16f, w * 0.8f,
+                                   s * 62.0f};
     gui.DrawRect(panel, kPanelColor);
     engine::GuiStyle style;
     style.font = font;

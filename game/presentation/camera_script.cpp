@@ -46,16 +46,18 @@ void Camera_Script::LateUpdate() {
 }
 
 void Camera_Script::OnGUI() {
-    const float w = static_cast<float>(world().screen().width);
-    const float h = static_cast<float>(world().screen().height);
-    const float w2 = static_cast<float>(static_cast<int>(w) / 2);
+    const engine::Screen& screen = world().screen();
+    const float h = static_cast<float>(screen.height);
+    const float w2 = static_cast<float>(screen.width / 2);
     const float mw = map ? static_cast<float>(map->width()) : 0.0f;
     const float mh = map ? static_cast<float>(map->height()) : 0.0f;
-    // The map keeps to the room between the controls, centred.
-    const float room = 2.0f * (w2 - std::max(mapClearLeft, mapClearRight));
+    // The map keeps to the room between the controls, centred, and above a phone's home bar.
+    const float clearLeft = screen.safeLeft() + mapClearLeft;
+    const float clearRight = screen.safeRight() + mapClearRight;
+    const float room = 2.0f * (w2 - std::max(clearLeft, clearRight));
     const float ms = mw > 0.0f ? std::clamp(room / mw, 0.0f, scals) : scals;
     perst_x = w2 + ms * mw * -0.5f;
-    perst_y = h - ms * mh + scals * -10.0f;
+    perst_y = h - screen.safeBottom() - ms * mh + scals * -10.0f;
     map_wied = ms * mw;
     map_height = ms * mh;
     if (Goal_Script::statefalg != 0) return;

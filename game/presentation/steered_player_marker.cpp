@@ -65,7 +65,7 @@ std::optional<SteeredPlayerMarker::EdgeArrow> SteeredPlayerMarker::ArrowFor(
 std::vector<engine::ScreenRect> SteeredPlayerMarker::HudRects() const {
     const engine::Screen& screen = world().screen();
     std::vector<engine::ScreenRect> rects{
-        Sphere::ScoreBarRect(screen.width),
+        Sphere::ScoreBarRect(screen),
         {Camera_Script::perst_x, Camera_Script::perst_y, Camera_Script::map_wied, Camera_Script::map_height}};
     if (const InGameState_Script* referee = sphere ? sphere->ingame.get() : nullptr) {
         rects.push_back(referee->PauseIconRect());

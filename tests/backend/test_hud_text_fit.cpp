@@ -11,6 +11,7 @@
 #include "engine/backend/sdl_gles/font_atlas.hpp"
 #include "engine/backend/sdl_gles/gui_painter.hpp"
 #include "engine/gui/gui.hpp"
+#include "engine/gui/notice_line.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/ball/sphere.hpp"
@@ -107,8 +108,9 @@ protected:
             if (list[i].kind == DrawCommand::Kind::Text && !list[i].text.empty()) texts.push_back(Measure(i));
         }
         ASSERT_FALSE(texts.empty());
-        // Readable on the screen it is on: a line is at least a fiftieth of the screen's height.
-        const int readable = std::max(10, world.screen().height / 50);
+        // Readable on the screen it is on, a phone's among them: a line is at least a 36th of the
+        // screen's height (the pause card's key hints were a 54th).
+        const int readable = std::max(10, world.screen().height / 36);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const Measured& t = texts[i];
             EXPECT_TRUE(Holds(t.room, t.ink)) << '"' << t.text << "\" at " << Describe(t.ink)
@@ -143,6 +145,9 @@ TEST_F(HudTextFitTest, EveryTextFitsItsPanelOnEveryWindow) {
                                       {1920, 1080},
                                       {2400, 1080},
                                       {2560, 1440},
+                                      {844, 390},
+                                      {915, 412},
+                                      {844, 390, {47.0f, 0.0f, 34.0f, 21.0f}},
                                       {960, 540}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         world.screen() = size;
@@ -157,6 +162,43 @@ TEST_F(HudTextFitTest, EveryTextFitsItsPanelOnEveryWindow) {
         referee->pauseflag = 0;
         Frames(1);
         ExpectEveryTextFits("full time");
+    }
+}
+
+// The line that says the game is not saving, with a reason as long as a store's path makes it:
+// on a phone it was a small line at a 45th of the height, and a long one ran off both sides.
+class LongNotice : public engine::Component {
+public:
+    void OnGUI() override { engine::DrawNoticeLine(world(), kText, 0.16f, {1.0f, 0.85f, 0.2f, 1.0f}); }
+    static constexpr const char* kText =
+        "Progress is not being saved: the store /home/player/.local/share/touchline/touchline.db is held by "
+        "another copy of the game";
+};
+
+TEST_F(HudTextFitTest, ANoticeReadsOnAPhoneAndKeepsToTheSafeArea) {
+    world.CreateObject("Long Notice").AddComponent<LongNotice>();
+    for (const engine::Screen size : {engine::Screen{800, 480},
+                                      {1280, 720},
+                                      {844, 390, {47.0f, 0.0f, 34.0f, 21.0f}},
+                                      {2400, 1080},
+                                      {2400, 1080, {132.0f, 0.0f, 96.0f, 63.0f}}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        world.screen() = size;
+        Frames(1);
+        const std::vector<DrawCommand>& list = world.gui().drawList().commands();
+        int seen = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].kind != DrawCommand::Kind::Text || list[i].text != LongNotice::kText) continue;
+            ++seen;
+            const Measured m = Measure(i);
+            const ScreenRect safe{size.safeLeft(), size.safeTop(), size.safeWidth(), size.safeHeight()};
+            EXPECT_TRUE(Holds(safe, m.ink)) << "the notice at " << Describe(m.ink) << " leaves the safe area";
+            // Shrunk to fit the width, it still reads: its height share is the menu's small labels'.
+            const float fullSize = static_cast<float>(engine::NoticeFontSize(size.height));
+            EXPECT_GE(fullSize, static_cast<float>(size.height) / 35.0f);
+            EXPECT_GE(m.size, std::max(10, size.height / 60));
+        }
+        EXPECT_EQ(seen, 2) << "the line and its shadow";
     }
 }
 

@@ -22,9 +22,23 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Inside the screen's safe area (the whole screen when it has no insets).
 bool Inside(const ScreenRect& r, const engine::Screen& s) {
-    return r.x >= 0.0f && r.y >= 0.0f && r.x + r.width <= static_cast<float>(s.width) &&
-           r.y + r.height <= static_cast<float>(s.height);
+    constexpr float kSlack = 0.01f;
+    return r.x >= s.safeLeft() - kSlack && r.y >= s.safeTop() - kSlack &&
+           r.x + r.width <= static_cast<float>(s.width) - s.safeRight() + kSlack &&
+           r.y + r.height <= static_cast<float>(s.height) - s.safeBottom() + kSlack;
+}
+
+std::string Describe(const engine::Screen& s) {
+    std::string text = std::to_string(s.width) + "x" + std::to_string(s.height);
+    if (s.safe != engine::SafeInsets{}) {
+        text += " less " + std::to_string(static_cast<int>(s.safe.left)) + "," +
+                std::to_string(static_cast<int>(s.safe.top)) + "," +
+                std::to_string(static_cast<int>(s.safe.right)) + "," +
+                std::to_string(static_cast<int>(s.safe.bottom));
+    }
+    return text;
 }
 
 class HudLayoutTest : public MatchSceneTest {
@@ -66,22 +80,39 @@ TEST_F(HudLayoutTest, FitsEveryWindowFromTheFirstFrameOfTheChange) {
                                       {1024, 768},
                                       {800, 600},
                                       {2400, 1080},
+                                      {800, 480},
+                                      // Phones held sideways, with a notch on one side, rounded
+                                      // corners and a home bar; then turned the other way round.
+                                      {2400, 1080, {132.0f, 0.0f, 96.0f, 63.0f}},
+                                      {844, 390, {47.0f, 0.0f, 34.0f, 21.0f}},
+                                      {844, 390, {34.0f, 0.0f, 47.0f, 21.0f}},
                                       {800, 480}}) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SCOPED_TRACE(Describe(size));
         world.screen() = size;
         Frames(1);  // the frame of the change
         const ScreenRect map = Drawn("map").rect;
         const ScreenRect pass = Drawn("controls/pass_button").rect;
         const ScreenRect shoot = Drawn("controls/shoot_button").rect;
         const ScreenRect stick = Drawn("joystick_base").rect;
+        const ScreenRect knob = Drawn("controls/joystick_knob").rect;
         const ScreenRect bar = Drawn("score").rect;
         const ScreenRect pause = Drawn("pause").rect;
-        for (const ScreenRect& r : {map, pass, shoot, stick, bar, pause}) EXPECT_TRUE(Inside(r, size));
+        for (const ScreenRect& r : {map, pass, shoot, stick, knob, bar, pause}) EXPECT_TRUE(Inside(r, size));
         EXPECT_FALSE(Overlap(map, pass));
         EXPECT_FALSE(Overlap(map, shoot));
         EXPECT_FALSE(Overlap(map, stick));
-        // The minimap still grows with the screen's height.
-        EXPECT_NEAR(map.y + map.height, static_cast<float>(size.height) - 10.0f * size.height / 600.0f, 1.0f);
+        // A thumb finds the controls the same size on every screen, whatever its pixel ratio:
+        // they keep their share of its height.
+        const float h = static_cast<float>(size.height);
+        EXPECT_NEAR(stick.height / h, 200.0f / 720.0f, 1e-3f);
+        EXPECT_NEAR(pass.height / h, 125.0f / 720.0f, 1e-3f);
+        EXPECT_NEAR(shoot.height / h, 140.0f / 720.0f, 1e-3f);
+        // The knob rests in the middle of the stick's base, wherever the safe area put it.
+        EXPECT_NEAR(knob.x + knob.width / 2, stick.x + stick.width / 2, 0.5f);
+        EXPECT_NEAR(knob.y + knob.height / 2, stick.y + stick.height / 2, 0.5f);
+        // The minimap still grows with the screen's height, and sits on the safe area's floor.
+        EXPECT_NEAR(map.y + map.height,
+                    static_cast<float>(size.height) - size.safeBottom() - 10.0f * size.height / 600.0f, 1.0f);
 
         const engine::DrawCommand* home = Score(false);
         const engine::DrawCommand* away = Score(true);

@@ -134,3 +134,60 @@ TEST(MenuLayout, TheScaleFollowsTheHeightUnlessThePagesWouldSpillOffTheSides) {
 
 }  // namespace
 }  // namespace touchline::menu_layout
+
+namespace touchline::menu_layout {
+namespace {
+
+// A phone with a notch, rounded corners and a home bar: every page lies in its safe area, at the
+// scale of the safe area's height or less, and a tap anywhere still leaves the title.
+TEST(MenuLayout, EveryPageKeepsToTheSafeArea) {
+    struct Case {
+        int W, H;
+        engine::SafeInsets inset;
+    };
+    const Case cases[] = {{844, 390, {47, 0, 34, 21}},
+                          {844, 390, {34, 0, 47, 21}},
+                          {2400, 1080, {132, 0, 96, 63}},
+                          {2400, 1080, {0, 80, 0, 0}},
+                          {1024, 768, {60, 20, 60, 20}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " less " +
+                     std::to_string(static_cast<int>(c.inset.left)) + "," +
+                     std::to_string(static_cast<int>(c.inset.top)));
+        const float s = FittingScale(c.W, c.H, kArt, c.inset);
+        EXPECT_LE(s, static_cast<float>(c.H - c.inset.top - c.inset.bottom) / 500.0f);
+        const MenuRects r = Compute({c.W, c.H, s, c.inset}, kArt);
+        ExpectRect(r.full, {0, 0, static_cast<float>(c.W), static_cast<float>(c.H)}, "full screen");
+        const auto inside = [&](const ScreenRect& rect) {
+            return rect.x >= c.inset.left - 1e-3f && rect.y >= c.inset.top - 1e-3f &&
+                   rect.xMax() <= static_cast<float>(c.W) - c.inset.right + 1e-3f &&
+                   rect.yMax() <= static_cast<float>(c.H) - c.inset.bottom + 1e-3f;
+        };
+        for (const ScreenRect& rect : {r.gold, r.info, r.forward, r.back, r.optionsIcon, r.optionsButton,
+                                       r.vs, r.formationPanel, r.dialogPanel, r.dialogBack, r.dialogGetGolds,
+                                       r.instructions, r.instructionsClose, r.quitNotice}) {
+            EXPECT_TRUE(inside(rect))
+                << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height;
+        }
+        for (const ScreenRect& rect : r.formations) EXPECT_TRUE(inside(rect));
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_TRUE(inside(r.rowPanels[row]));
+            EXPECT_TRUE(inside(r.leftArrows[row]));
+            EXPECT_TRUE(inside(r.rightArrows[row]));
+            for (const ScreenRect& rect : r.tiles[row]) EXPECT_TRUE(inside(rect));
+        }
+    }
+}
+
+// Without insets the pages are where they always were.
+TEST(MenuLayout, NoInsetsLeaveThePagesAlone) {
+    const MenuRects plain = Compute(kOdd, kArt);
+    const MenuRects none = Compute({kOdd.W, kOdd.H, kOdd.s, {}}, kArt);
+    ExpectRect(none.back, plain.back, "back icon");
+    ExpectRect(none.forward, plain.forward, "forward");
+    ExpectRect(none.tiles[kHomeRow][0], plain.tiles[kHomeRow][0], "first tile");
+    EXPECT_FLOAT_EQ(FittingScale(1280, 720, kArt, {}), FittingScale(1280, 720, kArt));
+}
+
+}  // namespace
+}  // namespace touchline::menu_layout

@@ -1,7 +1,8 @@
 // Starts the game on the page's canvas. With ?events=1 in the address the game writes its event
 // log to the console, one JSON object a line, for the browser tests; ?quick=1 goes straight into
 // a match, as `touchline play --quick` does; ?log=1 shows the game's whole log, not only its
-// errors.
+// errors; ?render-scale=F draws the 3D view at F of the canvas (0.25 to 1) and scales it up, as
+// the desktop's --render-scale does.
 (function () {
   "use strict";
   var params = new URLSearchParams(window.location.search);
@@ -9,6 +10,7 @@
   if (params.get("events") === "1") args.push("--events");
   if (params.get("quick") === "1") args.push("--quick");
   if (params.get("log") === "1") args.push("--log");
+  if (params.has("render-scale")) args.push("--render-scale", params.get("render-scale"));
 
   var canvas = document.getElementById("canvas");
   var status = document.getElementById("status");
@@ -45,6 +47,20 @@
   upright.addEventListener("change", pauseWhenUpright);
   window.touchlinePauseWhenUpright = pauseWhenUpright;
 
+  // The game keeps what the player reads and touches clear of a notch and rounded corners: it is
+  // told the safe-area insets at the start and whenever they may have changed.
+  var safe = document.getElementById("safe");
+  var gameReady = false;  // the game's entry points exist before they can be called
+  var tellSafeArea = function () {
+    if (!gameReady) return;
+    var style = getComputedStyle(safe);
+    Module["_touchline_safe_area"](parseFloat(style.paddingLeft) || 0, parseFloat(style.paddingTop) || 0,
+      parseFloat(style.paddingRight) || 0, parseFloat(style.paddingBottom) || 0);
+  };
+  window.addEventListener("resize", tellSafeArea);
+  window.addEventListener("orientationchange", tellSafeArea);
+  window.touchlineTellSafeArea = tellSafeArea;
+
   // Silent while hidden (a call, the home screen); the game pauses itself.
   document.addEventListener("visibilitychange", function () {
     var audio = window.Module && Module["SDL2"] && Module["SDL2"].audioContext;
@@ -62,6 +78,8 @@
     },
     onRuntimeInitialized: function () {
       status.hidden = true;
+      gameReady = true;
+      tellSafeArea();
       pauseWhenUpright();
       keepSavedData();
     },

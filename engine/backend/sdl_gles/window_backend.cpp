@@ -55,8 +55,19 @@ WindowBackend::~WindowBackend() {
 
 void WindowBackend::SyncSurface() {
     const PixelSize pixels = window_->drawableSize();
-    input_.SetSurface(window_->pointSize(), pixels);
-    world_.screen() = {pixels.width, pixels.height};
+    const PixelSize points = window_->pointSize();
+    input_.SetSurface(points, pixels);
+    const float scale =
+        points.width > 0 ? static_cast<float>(pixels.width) / static_cast<float>(points.width) : 1.0f;
+    world_.screen() = {pixels.width,
+                       pixels.height,
+                       {safePoints_.left * scale, safePoints_.top * scale, safePoints_.right * scale,
+                        safePoints_.bottom * scale}};
+}
+
+void WindowBackend::SetSafeInsets(const SafeInsets& points) {
+    safePoints_ = points;
+    SyncSurface();
 }
 
 bool WindowBackend::PumpEvents() {

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl_gles/platform_input.hpp"
 #include "engine/backend/sdl_gles/renderer.hpp"
 #include "engine/backend/sdl_gles/window.hpp"
+#include "engine/core/screen.hpp"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ public:
     // stops early once the game asks to quit.
     void RunGameFrames(int gameFrames, bool draw, bool onlyIfChanged = false);
 
+    // The bands of the window a phone's notch and corners take, in window points (a page's CSS
+    // pixels); world.screen().safe holds them in drawable pixels from the next frame on.
+    void SetSafeInsets(const SafeInsets& points);
+
     World& world() { return world_; }
     Window& window() { return *window_; }
     GlesRenderer& renderer() { return *renderer_; }
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<GlesRenderer> renderer_;
     PlatformInput input_;
     bool inputArrived_ = false;
+    SafeInsets safePoints_;
     std::size_t preparedGeneration_ = 0;
 };
 

@@ -106,6 +106,34 @@ TEST_F(JoystickTest, StickFollowsTheFingerWithinHalfAPictureAndReleasesOnLift) {
     EXPECT_EQ(js.gui->pixelInset, js.defaultRect);
 }
 
+// A phone turned round brings its notch to the other side, and the match lays its controls out
+// larger on a larger screen: the stick's rest follows both, but never from under a finger.
+TEST_F(JoystickTest, TheRestFollowsTheSafeAreaAndANewInsetBetweenTouchesOnly) {
+    Joystick_Script& js = AddStick({100.0f, 200.0f, 100.0f, 100.0f});
+    world.screen().safe = {50.0f, 0.0f, 0.0f, 0.0f};
+    Frame();
+    EXPECT_EQ(js.defaultRect, (engine::ScreenRect{150.0f, 200.0f, 100.0f, 100.0f}));
+    EXPECT_EQ(js.guiCenter, Vec2(200.0f, 250.0f));
+    EXPECT_EQ(js.gui->pixelInset, js.defaultRect);
+
+    input().PointerDown(3, {200.0f, 250.0f});  // the centre
+    Frame();
+    ASSERT_TRUE(js.isFingerDown());
+    world.screen().safe = {};
+    js.SetRestInset({100.0f, 200.0f, 120.0f, 120.0f});
+    Frame();
+    EXPECT_EQ(js.defaultRect, (engine::ScreenRect{150.0f, 200.0f, 100.0f, 100.0f})) << "held: left alone";
+    EXPECT_EQ(js.position, Vec2(0.0f));
+
+    input().PointerUp(3, {200.0f, 250.0f});
+    Frame();
+    Frame();
+    EXPECT_EQ(js.defaultRect, (engine::ScreenRect{100.0f, 200.0f, 120.0f, 120.0f}));
+    EXPECT_EQ(js.guiTouchOffset, Vec2(60.0f, 60.0f));
+    EXPECT_EQ(js.guiBoundary.min, Vec2(40.0f, 140.0f));
+    EXPECT_EQ(js.gui->pixelInset, js.defaultRect);
+}
+
 TEST_F(JoystickTest, WithoutTouchesTheJoystickRestsInEveryFrame) {
     Joystick_Script& js = AddStick({100.0f, 100.0f, 100.0f, 100.0f});
     js.lastFingerId = 7;

@@ -137,7 +137,7 @@ TEST_F(MatchHudTest, LayoutScalesThePanelWithItsTextsAndButtons) {
               (engine::ScreenRect{400 + 2 * 130.0f, 300 - 2 * 60.0f, 2 * 40.0f, 2 * 40.0f}));
     EXPECT_EQ(Text("TIE")->fontSize, 2 * 60);
     EXPECT_EQ(Text("VISITING")->fontSize, 2 * 40);
-    EXPECT_EQ(Text("Esc")->fontSize, 2 * 15);
+    EXPECT_EQ(Text("Esc")->fontSize, 2 * 18);
     // The icon shows while the match is in play.
     Goal_Script::statefalg = 0;
     Frame();
