@@ -67,21 +67,24 @@ GlesRenderer::~GlesRenderer() {
 void GlesRenderer::DrawScene(World& world) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gui_->Prepare(world.resources(), window_.drawableSize());
-    scene_->Prepare(world);
+    // A busy screen is presented whatever it shows: only a still one is fingerprinted.
+    scene_->Prepare(world, presentOnlyChanges_);
 }
 
 void GlesRenderer::DrawGuiAndPresent(World& world) {
     const Screen& screen = world.screen();
     const PixelSize drawable = window_.drawableSize();
     PictureFingerprint fingerprint;
-    fingerprint.Add(scene_->fingerprint());
-    fingerprint.Add(static_cast<std::uint64_t>(world.resources().generation()));
-    fingerprint.Add(screen.width);
-    fingerprint.Add(screen.height);
-    fingerprint.Add(drawable.width);
-    fingerprint.Add(drawable.height);
-    fingerprint.Add(world.gui().drawList());
-    if (presentOnlyChanges_ && !capturePending_ && !picture_.Differs(fingerprint.value())) return;
+    if (presentOnlyChanges_) {
+        fingerprint.Add(scene_->fingerprint());
+        fingerprint.Add(static_cast<std::uint64_t>(world.resources().generation()));
+        fingerprint.Add(screen.width);
+        fingerprint.Add(screen.height);
+        fingerprint.Add(drawable.width);
+        fingerprint.Add(drawable.height);
+        fingerprint.Add(world.gui().drawList());
+        if (!capturePending_ && !picture_.Differs(fingerprint.value())) return;
+    }
 
     const PixelSize view = target_->Bind(drawable);
     scene_->Paint(view, target_->smoothing() == SceneTarget::Smoothing::None);
@@ -98,7 +101,12 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
-    picture_.Presented(fingerprint.value());
+    // After a busy picture the next still one is drawn, whatever the last still one was.
+    if (presentOnlyChanges_) {
+        picture_.Presented(fingerprint.value());
+    } else {
+        picture_.Forget();
+    }
     CountPresent();
 }
 
