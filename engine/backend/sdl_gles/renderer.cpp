@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/backend/sdl_gles/gl_renderer_name.hpp"
 #include "engine/backend/sdl_gles/gui_painter.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/backend/sdl_gles/scene_painter.hpp"
@@ -23,11 +24,6 @@ namespace engine {
 
 namespace {
 
-std::string GlText(GLenum name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    return text != nullptr ? text : "";
-}
-
 const char* Describe(SceneTarget::Smoothing smoothing) {
     switch (smoothing) {
         case SceneTarget::Smoothing::Multisample: return "multisampled";
@@ -42,13 +38,12 @@ GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& lo
                            float renderScale)
     : window_(window),
       log_(log),
-      target_(
-          std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlText(GL_RENDERER)), renderScale)),
+      target_(std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlRendererName()), renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
     char line[256];
     std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window, edges %s",
-                  GlText(GL_RENDERER).c_str(), static_cast<double>(target_->renderScale()),
+                  GlRendererName().c_str(), static_cast<double>(target_->renderScale()),
                   Describe(target_->smoothing()));
     log_.Info(line);
 }
