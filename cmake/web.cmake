@@ -17,13 +17,16 @@ list(JOIN TOUCHLINE_WEB_LIBS "/lib/pkgconfig:" pkg_config_dirs)
 set(ENV{PKG_CONFIG_LIBDIR} "${pkg_config_dirs}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-# Without -fexceptions at both steps every throw aborts. No -pthread: a threaded page needs
-# cross-origin isolation headers that an ordinary static host does not send.
-add_compile_options(-fexceptions)
+# Without exceptions at both steps every throw aborts. WebAssembly's own exceptions, not
+# emscripten's emulation, which sends every call that may throw through a JavaScript wrapper
+# (a real cost a frame, and a bigger program); every phone browser of the last few years runs
+# them. No -pthread: a threaded page needs cross-origin isolation headers that an ordinary
+# static host does not send.
+add_compile_options(-fwasm-exceptions)
 # This clang warns that it will stop taking the coroutine types from <experimental/coroutine>,
 # the only place this libc++ has them (engine/scene/coroutine.hpp).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Fails the configure when a library was found outside the web's own folders (on the host, or
 # one of the sysroot's stand-ins for emscripten's ports).

@@ -8,7 +8,7 @@ packages=("$@")
 if [[ ${#packages[@]} -eq 0 ]]; then
   packages=(
     build-essential cmake ninja-build pkg-config
-    libbullet-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
+    libbullet-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libstb-dev zlib1g-dev
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libfreetype-dev fonts-dejavu-core
     libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev clang-format
     openjdk-17-jdk-headless xvfb

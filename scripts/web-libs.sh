@@ -98,9 +98,19 @@ web_recipe_bullet() {  # src build prefix; collision, dynamics and maths only, s
 }
 
 web_recipe_freetype() {  # src build prefix; no compressed or PNG fonts, no shaping
+  # The game draws one TrueType font: only its driver, the hinters and the smooth renderer are
+  # in the module list, and the link leaves the other formats' code out of the page.
+  mkdir -p "$2/modules"
+  cat >"$2/modules/touchline_ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   web_emcmake -S "$1" -B "$2" -DCMAKE_INSTALL_PREFIX="$3" -DBUILD_SHARED_LIBS=OFF \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS=-I$2/modules '-DFT_CONFIG_MODULES_H=<touchline_ftmodule.h>'"
   cmake --build "$2" -j "$web_lib_jobs" >/dev/null
   cmake --install "$2" >/dev/null
 }

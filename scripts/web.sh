@@ -36,7 +36,7 @@ web_sudo=""
 
 build_web() {
   scripts/install-deps.sh emscripten nodejs tcl dpkg-dev cmake ninja-build pkg-config build-essential \
-    python3 libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core fonttools
+    python3 libglm-dev nlohmann-json3-dev libstb-dev zlib1g-dev fonts-dejavu-core fonttools
   # Debian's emcc loads its JavaScript tools (acorn and the like) from Debian's node modules,
   # whichever node is first on the PATH.
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

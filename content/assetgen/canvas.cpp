@@ -1,8 +1,30 @@
 #include "content/assetgen/canvas.hpp"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+namespace {
+
+// stb's own deflate leaves a PNG about a third bigger than zlib's best; the web page downloads
+// every picture before it opens. Handed back to stb, which frees it with free().
+unsigned char* DeflateBest(unsigned char* data, int size, int* outSize, int /*quality*/) {
+    uLongf length = compressBound(static_cast<uLong>(size));
+    auto* out = static_cast<unsigned char*>(std::malloc(length));
+    if (out == nullptr ||
+        compress2(out, &length, data, static_cast<uLong>(size), Z_BEST_COMPRESSION) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outSize = static_cast<int>(length);
+    return out;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS DeflateBest
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 

@@ -69,9 +69,9 @@ bool Generate(const fs::path& root) {
         if (texture) {
             written = PaintPicture(e.path).WritePng(file);
         } else {
-            std::vector<float> samples(std::size_t(std::lround(e.seconds * float(kSampleRate))));
-            FindSound(e.path)->synth(samples, float(kSampleRate));
-            written = WriteWav(file, samples, kSampleRate);
+            std::vector<float> samples(std::size_t(std::lround(e.seconds * float(e.sampleRate))));
+            FindSound(e.path)->synth(samples, float(e.sampleRate));
+            written = WriteWav(file, samples, e.sampleRate);
         }
         if (!written) {
             std::fprintf(stderr, "assetgen: cannot write %s\n", file.string().c_str());
@@ -86,7 +86,8 @@ void PrintTable() {
     for (const AssetEntry& e : kAssets) {
         const std::string size = e.kind == AssetKind::Texture
                                      ? std::to_string(e.width) + " x " + std::to_string(e.height)
-                                     : std::to_string(int(std::lround(e.seconds * 1000.0f))) + " ms";
+                                     : std::to_string(int(std::lround(e.seconds * 1000.0f))) + " ms, " +
+                                           std::to_string(e.sampleRate) + " Hz";
         std::printf("| \"%.*s\" | %s | %s | %.*s | %.*s |\n", int(e.path.size()), e.path.data(),
                     e.kind == AssetKind::Texture ? "PNG" : "WAV", size.c_str(), int(e.shows.size()),
                     e.shows.data(), int(e.usedBy.size()), e.usedBy.data());

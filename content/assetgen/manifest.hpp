@@ -17,21 +17,24 @@ struct AssetEntry {
     int width = 0;  // pixels, textures only
     int height = 0;
     float seconds = 0.0f;  // length, sounds only
+    int sampleRate = 0;    // samples a second, sounds only
     std::string_view shows;
     std::string_view usedBy;
 };
 
-// Sounds are 16-bit PCM, mono.
-inline constexpr int kSampleRate = 44100;
+// Sounds are 16-bit PCM, mono, each at the rate its content needs: the mixer converts them to
+// the device's rate when it loads them, and every sample saved is a byte less to download.
+inline constexpr int kVoiceRate = 22050;   // tones and clicks up to 11 kHz
+inline constexpr int kMurmurRate = 16000;  // a far-off crowd: hardly anything above 8 kHz
 
 constexpr AssetEntry Picture(std::string_view path, int width, int height, std::string_view shows,
                              std::string_view usedBy) {
-    return {path, AssetKind::Texture, width, height, 0.0f, shows, usedBy};
+    return {path, AssetKind::Texture, width, height, 0.0f, 0, shows, usedBy};
 }
 
-constexpr AssetEntry Sound(std::string_view path, float seconds, std::string_view shows,
+constexpr AssetEntry Sound(std::string_view path, float seconds, int sampleRate, std::string_view shows,
                            std::string_view usedBy) {
-    return {path, AssetKind::Audio, 0, 0, seconds, shows, usedBy};
+    return {path, AssetKind::Audio, 0, 0, seconds, sampleRate, shows, usedBy};
 }
 
 // The minimap is 2 pixels per metre over the pitch's minimap extent: z across, x down.
@@ -129,13 +132,13 @@ inline constexpr std::array kAssets = {
     Picture("Russia", 210, 140, "flag of Russia, greyed, SOON", "Menu (opponent row, second page)"),
     Picture("Serbia", 210, 140, "flag of Serbia, greyed, SOON", "Menu (opponent row, second page)"),
     // Sounds
-    Sound("Whistle_Long", 1.2f, "referee's long whistle, trilled",
+    Sound("Whistle_Long", 1.2f, kVoiceRate, "referee's long whistle, trilled",
           "Sphere and InGameState_Script (kick-off)"),
-    Sound("Acclaim_GetGoal", 3.0f, "crowd swell with shouts", "Goal_Script (goal cheer)"),
-    Sound("Crowd_Ambience", 8.0f, "low crowd murmur with far-off calls, loops seamlessly",
+    Sound("Acclaim_GetGoal", 3.0f, kVoiceRate, "crowd swell with shouts", "Goal_Script (goal cheer)"),
+    Sound("Crowd_Ambience", 8.0f, kMurmurRate, "low crowd murmur with far-off calls, loops seamlessly",
           "CrowdAmbience (under the match)"),
-    Sound("Ball_Touch", 0.12f, "short low thump with a click", "Player_Script (ball touch)"),
-    Sound("Button_Back", 0.03f, "crisp tick", "Menu (click)"),
+    Sound("Ball_Touch", 0.12f, kVoiceRate, "short low thump with a click", "Player_Script (ball touch)"),
+    Sound("Button_Back", 0.03f, kVoiceRate, "crisp tick", "Menu (click)"),
 };
 
 }  // namespace assetgen

@@ -62,6 +62,14 @@ TEST_F(BackendTest, AStillScreenIsPresentedOnlyWhenItsPictureChanges) {
     const auto before = backend.renderer().presented();
     backend.Frame(1.0f / 60.0f, true, false);
     EXPECT_EQ(backend.renderer().presented() - before, 1);
+    // A still screen after a busy one that showed something else is drawn again, even when it
+    // is the picture the last still frame showed.
+    const Vec3 still = box.transform().position();
+    box.transform().SetPosition({-0.2f, 0.5f, 0});
+    backend.Frame(1.0f / 60.0f, true, false);
+    box.transform().SetPosition(still);
+    EXPECT_EQ(presentedAfter({}), 1);
+    EXPECT_EQ(presentedAfter({}), 0);
 }
 
 }  // namespace

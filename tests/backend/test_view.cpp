@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, SceneSideTest,
                                            SideCase{"FromBehind", {0, 1.6f, 8}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SoftwareRendererTest, MesasCpuRenderersAreToldFromGpus) {
+TEST(SoftwareRendererTest, CpuRenderersAreToldFromGpus) {
     const struct {
         const char* renderer;
         bool software;
@@ -70,6 +70,9 @@ TEST(SoftwareRendererTest, MesasCpuRenderersAreToldFromGpus) {
         {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
         {"softpipe", true},
         {"Software Rasterizer (swrast)", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)",
+         true},
+        {"ANGLE (Qualcomm, Adreno (TM) 610, OpenGL ES 3.2)", false},
         {"Mali-G78", false},
         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
         {"", false},

@@ -89,7 +89,7 @@ TEST(GeneratedAssets, EveryPictureIsAPngOfItsListedSizeWithSomethingOnIt) {
     }
 }
 
-TEST(GeneratedAssets, EverySoundIsAudibleUnclippedMono16BitAt44k) {
+TEST(GeneratedAssets, EverySoundIsAudibleUnclippedMono16BitAtItsRate) {
     for (const AssetEntry& e : kAssets) {
         if (e.kind != AssetKind::Audio) continue;
         SCOPED_TRACE(std::string(e.path));
@@ -99,8 +99,8 @@ TEST(GeneratedAssets, EverySoundIsAudibleUnclippedMono16BitAt44k) {
         EXPECT_EQ(info->format, 1);
         EXPECT_EQ(info->channels, 1);
         EXPECT_EQ(info->bitsPerSample, 16);
-        EXPECT_EQ(info->sampleRate, assetgen::kSampleRate);
-        EXPECT_NEAR(info->seconds(), e.seconds, 1.0f / assetgen::kSampleRate);
+        EXPECT_EQ(info->sampleRate, e.sampleRate);
+        EXPECT_NEAR(info->seconds(), e.seconds, 1.0f / float(e.sampleRate));
 
         const std::vector<float> samples = LoadSamples(file, *info);
         ASSERT_EQ(samples.size(), info->frames());

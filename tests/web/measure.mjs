@@ -1,12 +1,18 @@
 // Figures of the web build in headless Chromium: the time from opening the page to the title
 // screen, frames a second and the game's milliseconds a frame over a stretch of a match, and
 // the wasm memory at its peak; TOUCHLINE_WEB_SHOTS=DIR keeps a picture of each match.
+// The match is timed on a page as a player opens it: the event log the tests read costs a
+// frame more than the game itself (its reports, and the console passing each line on), so a
+// first page with the log only tells how long the match takes to start.
+// First comes what the page downloads, each file of the build gzipped (as a web host sends it).
 // Usage: node measure.mjs [SECONDS] [WxH@RATIO ...]   (default 844x390@1 844x390@2; the web
 // build in build/web or TOUCHLINE_WEB_DIR)
 import { GamePage, kWebDir, launch, sleep } from "./harness.mjs";
 import { serve } from "./serve.mjs";
 
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const seconds = Number(process.argv[2] || 20);
 const screens = (process.argv.length > 3 ? process.argv.slice(3) : ["844x390@1", "844x390@2"]).map((text) => {
@@ -36,10 +42,13 @@ async function measure(browser, url, { width, height, deviceScaleFactor }) {
   await game.goto(url + "?events=1");
   await game.waitFor("the title screen", (e) => e.event === "menu_start");
   const toTitle = Date.now() - started;
+  const opened = Date.now();
   await page.goto(url + "?events=1&quick=1");
   game.events = [];
   await game.waitFor("the match", (e) => e.event === "layout" && e.stick, { ms: 60000 });
-  await sleep(3000);
+  const toMatch = Date.now() - opened;
+  await page.goto(url + "?quick=1");
+  await sleep(2 * toMatch + 3000);
   const from = await page.evaluate(() => window.touchlineFrames.length);
   await sleep(seconds * 1000);
   const frames = await page.evaluate((k) => window.touchlineFrames.slice(k), from);
@@ -61,6 +70,19 @@ async function measure(browser, url, { width, height, deviceScaleFactor }) {
   };
 }
 
+function download() {
+  const files = {};
+  let total = 0;
+  const names = readdirSync(kWebDir, { withFileTypes: true }).filter((e) => e.isFile()).map((e) => e.name);
+  for (const name of names.sort()) {
+    const bytes = gzipSync(readFileSync(join(kWebDir, name)), { level: 9 }).length;
+    files[name] = bytes;
+    total += bytes;
+  }
+  return { downloadGzippedBytes: total, files };
+}
+
+console.log(JSON.stringify(download()));
 const server = await serve(kWebDir);
 const chromium = await launch();
 try {

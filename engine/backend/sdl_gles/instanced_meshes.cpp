@@ -11,10 +11,8 @@ constexpr GLuint kNormalMatrixLocation = 7;  // three columns
 constexpr GLuint kColorLocation = 10;
 
 void SetInstanceAttribute(GLuint location, GLint components, std::size_t offset) {
-    glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(location, 1);
 }
 
 }  // namespace
@@ -53,8 +51,18 @@ void InstancedMeshes::Upload() {
                  instances_.data(), GL_STREAM_DRAW);
 }
 
-void InstancedMeshes::PointAtInstances(GLsizei first) const {
+// Each call starts at its own place in the buffer, so the pointers change from call to call;
+// the rest of the layout stays in the mesh's vertex array. A browser checks every GL call, and
+// this halves the calls a frame.
+void InstancedMeshes::PointAtInstances(const GpuMesh& mesh, GLsizei first) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    if (!mesh.instanceAttributesOn) {
+        mesh.instanceAttributesOn = true;
+        for (GLuint location = kModelLocation; location <= kColorLocation; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+    }
     const std::size_t base = static_cast<std::size_t>(first) * sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column) {
         SetInstanceAttribute(kModelLocation + column, 4,
@@ -73,7 +81,7 @@ void InstancedMeshes::Draw(std::size_t first, std::size_t end) {
         const float rank = static_cast<float>(call.decalRank);
         glPolygonOffset(-1.0f * rank, -2.0f * rank);
         glBindVertexArray(call.mesh->vertexArray);
-        PointAtInstances(call.first);
+        PointAtInstances(*call.mesh, call.first);
         if (call.mesh->indexed) {
             glDrawElementsInstanced(GL_TRIANGLES, call.mesh->count, GL_UNSIGNED_INT, nullptr, call.count);
         } else {
@@ -91,7 +99,7 @@ void InstancedMeshes::DrawThinEdges(std::size_t first, std::size_t end) {
         const Call& call = calls_[i];
         if (call.mesh->edgeCount == 0) continue;
         glBindVertexArray(call.mesh->vertexArray);
-        PointAtInstances(call.first);
+        PointAtInstances(*call.mesh, call.first);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, call.mesh->edgeBuffer);
         glDrawElementsInstanced(GL_LINES, call.mesh->edgeCount, GL_UNSIGNED_INT, nullptr, call.count);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, call.mesh->indexBuffer);

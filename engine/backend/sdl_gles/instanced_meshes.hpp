@@ -49,7 +49,8 @@ private:
         GLsizei first = 0;  // of its instances in the buffer
         GLsizei count = 0;
     };
-    void PointAtInstances(GLsizei first) const;
+    // With the mesh's vertex array bound.
+    void PointAtInstances(const GpuMesh& mesh, GLsizei first) const;
 
     std::vector<Call> calls_;
     std::vector<std::pair<std::size_t, MeshInstance>> added_;  // with the call each belongs to

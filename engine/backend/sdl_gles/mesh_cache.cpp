@@ -127,11 +127,12 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.edgeCount = static_cast<GLsizei>(edges.size());
     if (!edges.empty()) {
         if (gpu.edgeBuffer == 0) glGenBuffers(1, &gpu.edgeBuffer);
-        // Not through the vertex array, whose index buffer stays the triangles'.
-        glBindBuffer(GL_COPY_WRITE_BUFFER, gpu.edgeBuffer);
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(edges.size() * sizeof(std::uint32_t)),
+        // With no vertex array bound, so the mesh's index buffer stays the triangles'. As an
+        // index buffer from the first: WebGL refuses one as indices that began as anything else.
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.edgeBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(edges.size() * sizeof(std::uint32_t)),
                      edges.data(), GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
 }
 

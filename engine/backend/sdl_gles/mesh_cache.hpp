@@ -27,6 +27,9 @@ struct GpuMesh {
     // drawing as lines where no multisampling keeps sub-pixel triangles from breaking up.
     GLuint edgeBuffer = 0;
     GLsizei edgeCount = 0;  // indices, two an edge
+    // Whether the vertex array reads the per-instance attributes yet: switched on and given
+    // their divisor by the first instanced draw, once, as they are the array's own state.
+    mutable bool instanceAttributesOn = false;
 };
 
 class MeshCache {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/backend/sdl_gles/gl_renderer_name.hpp"
 #include "engine/backend/sdl_gles/gui_painter.hpp"
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/backend/sdl_gles/scene_painter.hpp"
@@ -23,11 +24,6 @@ namespace engine {
 
 namespace {
 
-std::string GlText(GLenum name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    return text != nullptr ? text : "";
-}
-
 const char* Describe(SceneTarget::Smoothing smoothing) {
     switch (smoothing) {
         case SceneTarget::Smoothing::Multisample: return "multisampled";
@@ -42,13 +38,12 @@ GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& lo
                            float renderScale)
     : window_(window),
       log_(log),
-      target_(
-          std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlText(GL_RENDERER)), renderScale)),
+      target_(std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlRendererName()), renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
     char line[256];
     std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window, edges %s",
-                  GlText(GL_RENDERER).c_str(), static_cast<double>(target_->renderScale()),
+                  GlRendererName().c_str(), static_cast<double>(target_->renderScale()),
                   Describe(target_->smoothing()));
     log_.Info(line);
 }
@@ -67,21 +62,24 @@ GlesRenderer::~GlesRenderer() {
 void GlesRenderer::DrawScene(World& world) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     gui_->Prepare(world.resources(), window_.drawableSize());
-    scene_->Prepare(world);
+    // A busy screen is presented whatever it shows: only a still one is fingerprinted.
+    scene_->Prepare(world, presentOnlyChanges_);
 }
 
 void GlesRenderer::DrawGuiAndPresent(World& world) {
     const Screen& screen = world.screen();
     const PixelSize drawable = window_.drawableSize();
     PictureFingerprint fingerprint;
-    fingerprint.Add(scene_->fingerprint());
-    fingerprint.Add(static_cast<std::uint64_t>(world.resources().generation()));
-    fingerprint.Add(screen.width);
-    fingerprint.Add(screen.height);
-    fingerprint.Add(drawable.width);
-    fingerprint.Add(drawable.height);
-    fingerprint.Add(world.gui().drawList());
-    if (presentOnlyChanges_ && !capturePending_ && !picture_.Differs(fingerprint.value())) return;
+    if (presentOnlyChanges_) {
+        fingerprint.Add(scene_->fingerprint());
+        fingerprint.Add(static_cast<std::uint64_t>(world.resources().generation()));
+        fingerprint.Add(screen.width);
+        fingerprint.Add(screen.height);
+        fingerprint.Add(drawable.width);
+        fingerprint.Add(drawable.height);
+        fingerprint.Add(world.gui().drawList());
+        if (!capturePending_ && !picture_.Differs(fingerprint.value())) return;
+    }
 
     const PixelSize view = target_->Bind(drawable);
     scene_->Paint(view, target_->smoothing() == SceneTarget::Smoothing::None);
@@ -98,7 +96,12 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         frame_ = frame ? std::move(*frame) : RgbaImage{};
     }
     window_.Swap();
-    picture_.Presented(fingerprint.value());
+    // After a busy picture the next still one is drawn, whatever the last still one was.
+    if (presentOnlyChanges_) {
+        picture_.Presented(fingerprint.value());
+    } else {
+        picture_.Forget();
+    }
     CountPresent();
 }
 

@@ -201,26 +201,29 @@ void ScenePainter::DrawShadows(const Mat4& viewProjection) {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadows_.size()));
 }
 
-void ScenePainter::Prepare(World& world) {
+void ScenePainter::Prepare(World& world, bool fingerprint) {
     meshes_.DropExpired();
     Camera* camera = Camera::Main(world);
     haveCamera_ = camera != nullptr && camera->isActiveAndEnabled();
     background_ = haveCamera_ ? camera->backgroundColor : kNoCameraColor;
     items_.clear();
-    PictureFingerprint fingerprint;
-    fingerprint.Add(background_);
     if (haveCamera_) {
         viewProjection_ = ViewProjection(*camera);
         Collect(world, camera->transform().position());
-        fingerprint.Add(viewProjection_);
+    }
+    if (!fingerprint) return;
+    PictureFingerprint print;
+    print.Add(background_);
+    if (haveCamera_) {
+        print.Add(viewProjection_);
         for (const Item& item : items_) {
-            fingerprint.Add(static_cast<const void*>(item.mesh));
-            fingerprint.Add(item.instance.model);
-            fingerprint.Add(item.instance.color);
-            fingerprint.Add(static_cast<int>(item.castsShadow));
+            print.Add(static_cast<const void*>(item.mesh));
+            print.Add(item.instance.model);
+            print.Add(item.instance.color);
+            print.Add(static_cast<int>(item.castsShadow));
         }
     }
-    fingerprint_ = fingerprint.value();
+    fingerprint_ = print.value();
 }
 
 void ScenePainter::Paint(PixelSize viewport, bool outlineThinTriangles) {

@@ -49,15 +49,15 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    // Gathers what the world shows now (its meshes uploaded on first sight) and fingerprints it;
-    // nothing is drawn yet.
-    void Prepare(World& world);
+    // Gathers what the world shows now (its meshes uploaded on first sight), with `fingerprint`
+    // fingerprints it too; nothing is drawn yet.
+    void Prepare(World& world, bool fingerprint = true);
     // Draws what the last Prepare gathered. `outlineThinTriangles` where the view is not
     // multisampled: the thin triangles (painted lines, posts) get their edges drawn as lines too,
     // so that far away, narrower than a pixel, they still show whole instead of breaking into
     // dashes.
     void Paint(PixelSize viewport, bool outlineThinTriangles = false);
-    // Of the camera, the background and every mesh drawn, as of the last Prepare.
+    // Of the camera, the background and every mesh drawn, as of the last Prepare that asked.
     std::uint64_t fingerprint() const { return fingerprint_; }
     const MeshCache& meshes() const { return meshes_; }
 

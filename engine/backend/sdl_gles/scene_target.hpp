@@ -21,7 +21,8 @@
 
 namespace engine {
 
-// True for Mesa's CPU renderers, going by GL_RENDERER ("llvmpipe (LLVM 15.0.6, 256 bits)").
+// True for Mesa's CPU renderers and SwiftShader, going by the renderer's name
+// ("llvmpipe (LLVM 15.0.6, 256 bits)").
 bool IsSoftwareRenderer(const std::string& glRenderer);
 
 class SceneTarget {
