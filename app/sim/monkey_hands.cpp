@@ -220,6 +220,11 @@ void MonkeyHands::Resize(engine::World& world) {
     ++tally_.resizes;
     engine::Screen s = kScreens[Between(0, static_cast<int>(std::size(kScreens)) - 1)];
     if (Chance(0.2)) s = {Between(0, 4000), Between(0, 4000)};
+    // A phone's notch, corners and home bar, now and then wider than the screen itself.
+    if (Chance(0.3)) {
+        s.safe = {Between(0.0f, 160.0f), Between(0.0f, 60.0f), Between(0.0f, 160.0f), Between(0.0f, 60.0f)};
+        if (Chance(0.1)) s.safe.left = Between(0.0f, 5000.0f);
+    }
     if (s.width == 0 || s.height == 0) ++tally_.emptyWindows;
     world.screen() = s;
 }

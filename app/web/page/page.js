@@ -12,6 +12,9 @@
   if (params.get("log") === "1") args.push("--log");
   if (params.has("render-scale")) args.push("--render-scale", params.get("render-scale"));
 
+  // The game's entry points exist before they can be called: a call that early throws.
+  var gameReady = false;
+
   var canvas = document.getElementById("canvas");
   var status = document.getElementById("status");
   canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
@@ -24,7 +27,7 @@
   history.pushState({ touchline: "game" }, "");
   window.addEventListener("popstate", function () {
     history.pushState({ touchline: "game" }, "");
-    if (window.Module && Module["_touchline_back"]) Module["_touchline_back"]();
+    if (gameReady) Module["_touchline_back"]();
   });
 
   // The first touch asks for the whole screen and, where the browser allows it, locks it in
@@ -42,7 +45,7 @@
   // the page is left.
   var upright = window.matchMedia("(orientation: portrait)");
   var pauseWhenUpright = function () {
-    if (upright.matches && window.Module && Module["_touchline_pause"]) Module["_touchline_pause"]();
+    if (upright.matches && gameReady) Module["_touchline_pause"]();
   };
   upright.addEventListener("change", pauseWhenUpright);
   window.touchlinePauseWhenUpright = pauseWhenUpright;
@@ -50,7 +53,6 @@
   // The game keeps what the player reads and touches clear of a notch and rounded corners: it is
   // told the safe-area insets at the start and whenever they may have changed.
   var safe = document.getElementById("safe");
-  var gameReady = false;  // the game's entry points exist before they can be called
   var tellSafeArea = function () {
     if (!gameReady) return;
     var style = getComputedStyle(safe);
