@@ -46,10 +46,7 @@ GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& lo
           std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlText(GL_RENDERER)), renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
-    if (adaptiveScale && IsSoftwareRenderer(GlText(GL_RENDERER))) {
-        adaptiveScale_.emplace();
-        target_->PrepareScaling();
-    }
+    if (adaptiveScale && IsSoftwareRenderer(GlText(GL_RENDERER))) adaptiveScale_.emplace();
     char line[256];
     std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window%s, edges %s",
                   GlText(GL_RENDERER).c_str(), static_cast<double>(target_->renderScale()),

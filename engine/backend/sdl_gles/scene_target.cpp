@@ -76,7 +76,17 @@ void SceneTarget::Resolve() {
         // Nothing of the depth is needed any more: a tiled GPU need not write it back.
         const GLenum depth[] = {GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, depth);
-        Copy(color_, window_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, window_.width, window_.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        post_->Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glBindVertexArray(emptyArray_);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(0);
+        glEnable(GL_DEPTH_TEST);
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -92,35 +102,6 @@ void SceneTarget::Resolve() {
         checked_ = true;
         if (glGetError() != GL_NO_ERROR) GiveUp();
     }
-}
-
-void SceneTarget::Copy(GLuint texture, PixelSize to) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, to.width, to.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    post_->Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(emptyArray_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(0);
-    glEnable(GL_DEPTH_TEST);
-}
-
-void SceneTarget::PrepareScaling() {
-    if (smoothing_ != Smoothing::None || scalingFailed_) return;
-    MakeCopyProgram();
-    // A tiny texture like the view's (its sides not powers of two, which a software renderer
-    // compiles for apart), with the same filtering, copied into a corner of the window.
-    GLuint tiny = 0;
-    glGenTextures(1, &tiny);
-    glBindTexture(GL_TEXTURE_2D, tiny);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 3, 3);
-    SetCopyFiltering();
-    Copy(tiny, {3, 3});
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDeleteTextures(1, &tiny);
 }
 
 void SceneTarget::GiveUp() {
@@ -163,30 +144,23 @@ bool SceneTarget::MakeMultisampled(PixelSize size) {
     return complete;
 }
 
-void SceneTarget::MakeCopyProgram() {
-    if (post_) return;
-    post_ = std::make_unique<GlProgram>(shaders::kPostVertex, shaders::kCopyFragment);
-    post_->Use();
-    glUniform1i(post_->Uniform("uScene"), 0);
-    glUseProgram(0);
-    glGenVertexArrays(1, &emptyArray_);
-}
-
-void SceneTarget::SetCopyFiltering() const {
+bool SceneTarget::MakeTexture(PixelSize size) {
+    if (!post_) {
+        post_ = std::make_unique<GlProgram>(shaders::kPostVertex, shaders::kCopyFragment);
+        post_->Use();
+        glUniform1i(post_->Uniform("uScene"), 0);
+        glUseProgram(0);
+        glGenVertexArrays(1, &emptyArray_);
+    }
+    colorIsTexture_ = true;
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
     const GLint filter = software_ ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-bool SceneTarget::MakeTexture(PixelSize size) {
-    MakeCopyProgram();
-    colorIsTexture_ = true;
-    glGenTextures(1, &color_);
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
-    SetCopyFiltering();
     glBindTexture(GL_TEXTURE_2D, 0);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);

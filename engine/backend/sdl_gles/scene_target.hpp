@@ -37,10 +37,6 @@ public:
     SceneTarget(int samples, bool softwareRenderer, float renderScale);
     // From the next Bind on; not while multisampled, nor once a scaled view failed.
     void SetRenderScale(float renderScale);
-    // Builds the copy up to the window and draws it once, into a corner of the window that the
-    // next frame draws over, so that a later change of scale does not stall a frame while the
-    // driver compiles it.
-    void PrepareScaling();
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
@@ -59,9 +55,6 @@ private:
     bool Make(PixelSize window);
     bool MakeMultisampled(PixelSize size);
     bool MakeTexture(PixelSize size);
-    void MakeCopyProgram();
-    void SetCopyFiltering() const;
-    void Copy(GLuint texture, PixelSize to);
     PixelSize Scaled(PixelSize window) const;
     void GiveUp();
     void Free();
