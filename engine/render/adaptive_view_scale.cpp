@@ -17,7 +17,8 @@ bool AdaptiveViewScale::Add(double drawMs) {
 }
 
 bool AdaptiveViewScale::Judge(double medianMs) {
-    if (hold_ > 0) --hold_;
+    const bool held = hold_ > 0;
+    if (held) --hold_;
     if (costBeforeLowering_ > 0.0) {
         const double before = costBeforeLowering_;
         costBeforeLowering_ = 0.0;
@@ -27,7 +28,7 @@ bool AdaptiveViewScale::Judge(double medianMs) {
             return true;
         }
     }
-    if (medianMs > kBudgetMs && step_ + 1 < kSteps.size() && hold_ == 0) {
+    if (medianMs > kBudgetMs && step_ + 1 < kSteps.size() && !held) {
         costBeforeLowering_ = medianMs;
         ++step_;
         return true;

@@ -40,8 +40,8 @@ TEST(AdaptiveViewScaleTest, SettlesWhereFramesFitTheBudget) {
     } cases[] = {
         {"cheap frames keep the full view", {3, 5, 1}, 0, 1.0f},
         {"a slow frame a second changes nothing", {3, 5, 1}, 200, 1.0f},
-        {"a costly view shrinks until it fits", {2, 20, 1}, 0, 0.6f},
-        {"even the smallest step is kept if it is the fastest", {8, 20, 0.5}, 0, 0.5f},
+        {"a costly view shrinks until it fits", {2, 20, 1}, 0, 0.7f},
+        {"even the smallest step is kept if it is the fastest", {9, 20, 0.5}, 0, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +54,7 @@ TEST(AdaptiveViewScaleTest, SettlesWhereFramesFitTheBudget) {
 
 TEST(AdaptiveViewScaleTest, AViewThatSavesNothingGoesBackToFullSizeAndStaysThere) {
     // The copy up costs what the smaller view saves: the frames are over the budget either way.
-    const Cost cost{4, 10, 9};
+    const Cost cost{5, 10, 9};
     AdaptiveViewScale view;
     const std::vector<float> scales = Play(view, cost, 100);
     int full = 0;
@@ -65,6 +65,13 @@ TEST(AdaptiveViewScaleTest, AViewThatSavesNothingGoesBackToFullSizeAndStaysThere
     // One second in each try at a smaller view, then the hold.
     EXPECT_GE(full, 100 - 100 / AdaptiveViewScale::kHoldAfterNoSaving - 1);
     EXPECT_LT(full, 100);  // it does try again, in case the frames changed
+}
+
+TEST(AdaptiveViewScaleTest, TheFirstSecondsNeverShrinkTheView) {
+    AdaptiveViewScale view;
+    const std::vector<float> scales = Play(view, {2, 20, 1}, AdaptiveViewScale::kHoldAtStart + 1);
+    for (int i = 0; i < AdaptiveViewScale::kHoldAtStart; ++i) EXPECT_EQ(scales[i], 1.0f) << i;
+    EXPECT_LT(scales.back(), 1.0f);
 }
 
 TEST(AdaptiveViewScaleTest, GrowsBackWhenTheFramesGetCheaper) {
