@@ -241,7 +241,7 @@ ParseResult ParsePlay(Args& args) {
         } else if (opt == "--reward-gold") {
             NumberOption(args, opt, cmd.rewardGold, error, 1, engine::DesktopReward::kMaxGold);
         } else if (opt == "--render-scale") {
-            NumberOption(args, opt, cmd.renderScale, error, 0.25f, 1.0f);
+            cmd.renderScaleGiven = NumberOption(args, opt, cmd.renderScale, error, 0.25f, 1.0f);
         } else if (opt == "--volume") {
             float volume = 1.0f;
             if (NumberOption(args, opt, volume, error, 0.0f, 1.0f)) cmd.volume = volume;
@@ -288,7 +288,8 @@ usage:
       --data-dir DIR        where the settings and the log live (default: the user's data folder)
       --fps-cap N           pictures a second, 30 or 60 (default 60; the choice is kept)
       --reward-gold N       gold from the desktop's stand-in for a rewarded advert (default 100)
-      --render-scale F      the 3D view drawn at F of the window, 0.25 to 1, and scaled up (default 1)
+      --render-scale F      the 3D view drawn at F of the window, 0.25 to 1, and scaled up (default:
+                            full size on a GPU; on a software renderer, chosen from the frame time)
       --volume F            master volume, 0 to 1 (default 1; the choice is kept; M mutes)
       and the match options below
   touchline sim [options]              play whole matches headless and report them

@@ -20,7 +20,8 @@ struct PlayCommand {
     bool difficultyGiven = false;
     bool quick = false;                                    // straight into a match, without the menu
     int rewardGold = engine::DesktopReward::kDefaultGold;  // what the desktop's reward panel gives
-    float renderScale = 1.0f;  // the 3D view's size over the window's (WindowOptions::renderScale)
+    float renderScale = 1.0f;       // the 3D view's size over the window's (WindowOptions::renderScale)
+    bool renderScaleGiven = false;  // else chosen from the frame time on a software renderer
 };
 
 struct SimCommand {

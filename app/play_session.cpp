@@ -43,6 +43,7 @@ PlaySession::PlaySession(const PlayCommand& cmd, PlayPlatform platform)
     options.drawCap = store_->Get(store_keys::kFpsCap) == 30 ? 30 : 0;
     drawCap_ = options.drawCap;
     options.renderScale = cmd.renderScale;
+    options.adaptiveRenderScale = !cmd.renderScaleGiven;
     engine::InstallAssetLoaders(world.resources(), options.assetRoot);
     content::RegisterScenes(world);
     if (auto* host = dynamic_cast<engine::DesktopHost*>(&world.host())) host->reward().gold = cmd.rewardGold;

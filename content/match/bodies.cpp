@@ -12,7 +12,9 @@ Body AddBody(engine::World& world, engine::GameObject& owner, const std::string&
     body.rig = humanoid::BuildRig(world, owner, rigName, humanoid::RigLook{});
     auto& clips = owner.AddComponent<engine::Animation>();
     for (const auto& clip : humanoid::SharedClips(world.resources(), rigName).clips) clips.AddClip(clip);
-    clips.readBones = {body.rig.head, body.rig.rightHand, body.rig.leftHand};
+    // The right hand holds the ball. The head is read only for what is seen (the marks over it,
+    // the turn towards the ball), and nothing reads the left arm.
+    clips.readBones = {body.rig.rightHand};
 
     body.capsule = &owner.AddComponent<engine::CapsuleCollider>();
     body.capsule->radius = tuning::kBodyRadius;

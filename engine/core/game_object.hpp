@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,29 @@ public:
         return ref;
     }
 
+    // The first component, in the order they were added, that is a T. What was found is kept
+    // until the components change: the scripts ask for the same ones every frame, and a cast
+    // that fails walks the class hierarchy.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        if (foundAt_ != componentsVersion_) {
+            found_.clear();
+            foundAt_ = componentsVersion_;
+        }
+        for (const Found& f : found_) {
+            if (f.type == type) return static_cast<T*>(f.component);
+        }
+        T* result = nullptr;
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                result = t;
+                break;
+            }
         }
-        return nullptr;
+        found_.push_back({type, result});
+        return result;
     }
 
     template <class T>
@@ -93,6 +110,12 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t componentsVersion_ = 0;
+    struct Found {
+        const std::type_info* type;
+        void* component;  // the T* found, or null
+    };
+    mutable std::vector<Found> found_;  // as of components version foundAt_
+    mutable std::uint32_t foundAt_ = 0;
 };
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }

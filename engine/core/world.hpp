@@ -76,6 +76,13 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
+        FindObjectsOfType(out);
+        return out;
+    }
+    // The same into `out`, emptied first: a caller asking every frame keeps its memory.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& o : objects_) {
             if (o->destroyed_ || !o->activeInHierarchy()) continue;
             for (const auto& c : o->components()) {
@@ -83,7 +90,6 @@ public:
                 if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
             }
         }
-        return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 

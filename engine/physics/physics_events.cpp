@@ -1,6 +1,9 @@
 #include "engine/physics/physics_events.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
@@ -21,10 +24,21 @@ template <class Fn>
 void ForEachReceiver(const Ref<Collider>& on, Fn&& call) {
     const Collider* self = on.get();
     if (self == nullptr) return;
-    std::vector<Ref<Component>> receivers;
-    for (const auto& c : self->gameObject().components()) receivers.emplace_back(c.get());
-    for (const Ref<Component>& r : receivers) {
-        Component* c = r.get();
+    // An object has a handful of components: the list is taken on the stack, not the heap.
+    constexpr std::size_t kOnStack = 16;
+    std::array<Ref<Component>, kOnStack> first;
+    std::vector<Ref<Component>> rest;
+    const auto& components = self->gameObject().components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < kOnStack) {
+            first[i] = components[i].get();
+        } else {
+            rest.emplace_back(components[i].get());
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = (i < kOnStack ? first[i] : rest[i - kOnStack]).get();
         if (c != nullptr && c->isActiveAndEnabled()) call(*c);
     }
 }
@@ -34,7 +48,7 @@ void ForEachReceiver(const Ref<Collider>& on, Fn&& call) {
 void PhysicsEvents::Collect(const btCollisionDispatcher& dispatcher) {
     triggerEvents_.clear();
     contacts_.clear();
-    std::vector<TriggerPair> now;
+    now_.clear();
 
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
@@ -46,7 +60,19 @@ void PhysicsEvents::Collect(const btCollisionDispatcher& dispatcher) {
         if (!a.collider || !b.collider) continue;
 
         const bool triggerPair = a.config.trigger != b.config.trigger;
-        const float reach = triggerPair ? kOverlapDistance : kTouchDistance;
+        if (triggerPair) {
+            bool overlap = false;
+            for (int p = 0; p < m.getNumContacts() && !overlap; ++p) {
+                overlap = m.getContactPoint(p).getDistance() <= kOverlapDistance;
+            }
+            if (!overlap) continue;
+            const BodyEntry& trigger = a.config.trigger ? a : b;
+            const BodyEntry& other = a.config.trigger ? b : a;
+            now_.push_back({trigger.serial, other.serial, trigger.collider, other.collider});
+            continue;
+        }
+        if (a.config.trigger || (!a.dynamic() && !b.dynamic())) continue;
+        const float reach = kTouchDistance;
         std::vector<ContactPoint> points;
         for (int p = 0; p < m.getNumContacts(); ++p) {
             const btManifoldPoint& mp = m.getContactPoint(p);
@@ -55,16 +81,9 @@ void PhysicsEvents::Collect(const btCollisionDispatcher& dispatcher) {
             points.push_back({mid, FromBt(mp.m_normalWorldOnB), mp.getDistance()});
         }
         if (points.empty()) continue;
-
-        if (triggerPair) {
-            const BodyEntry& trigger = a.config.trigger ? a : b;
-            const BodyEntry& other = a.config.trigger ? b : a;
-            now.push_back({trigger.serial, other.serial, trigger.collider, other.collider});
-        } else if (!a.config.trigger && (a.dynamic() || b.dynamic())) {
-            contacts_.push_back({a.collider, b.collider, a.stepVelocity, b.stepVelocity, std::move(points)});
-        }
+        contacts_.push_back({a.collider, b.collider, a.stepVelocity, b.stepVelocity, std::move(points)});
     }
-    DiffTriggerPairs(now);
+    DiffTriggerPairs(now_);
 }
 
 void PhysicsEvents::DiffTriggerPairs(std::vector<TriggerPair>& now) {
@@ -90,7 +109,7 @@ void PhysicsEvents::DiffTriggerPairs(std::vector<TriggerPair>& now) {
             ++is;
         }
     }
-    inside_ = std::move(now);
+    std::swap(inside_, now);  // each keeps its memory for a later frame
 }
 
 void PhysicsEvents::Deliver() {

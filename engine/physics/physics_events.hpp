@@ -55,6 +55,7 @@ private:
     static void DeliverContact(const Contact& contact);
 
     std::vector<TriggerPair> inside_;  // sorted; the pairs overlapping after the last step
+    std::vector<TriggerPair> now_;     // this step's, as they are gathered
     std::vector<TriggerEvent> triggerEvents_;
     std::vector<Contact> contacts_;
 };

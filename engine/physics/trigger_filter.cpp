@@ -1,41 +1,24 @@
 #include "engine/physics/trigger_filter.hpp"
 
 #include <algorithm>
-#include <new>
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics/own_manifold_algorithm.hpp"
 #include "engine/physics/physics_scene.hpp"
+#include "engine/physics/trigger_overlap.hpp"
 
 namespace engine {
 
 namespace {
 
-// Holds the pair's manifold, always empty, for as long as the pair lasts.
-class IgnoredPairAlgorithm final : public btCollisionAlgorithm {
+// Keeps the pair's manifold, always empty, for as long as the pair lasts.
+class IgnoredPairAlgorithm final : public OwnManifoldAlgorithm {
 public:
-    explicit IgnoredPairAlgorithm(const btCollisionAlgorithmConstructionInfo& info)
-        : btCollisionAlgorithm(info) {}
-    ~IgnoredPairAlgorithm() override {
-        if (manifold_ != nullptr) m_dispatcher->releaseManifold(manifold_);
-    }
-    IgnoredPairAlgorithm(const IgnoredPairAlgorithm&) = delete;
-    IgnoredPairAlgorithm& operator=(const IgnoredPairAlgorithm&) = delete;
-
+    using OwnManifoldAlgorithm::OwnManifoldAlgorithm;
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo&, btManifoldResult*) override {
-        if (manifold_ == nullptr)
-            manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+        Manifold(a, b);
     }
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return btScalar(1);  // never hit
-    }
-    void getAllContactManifolds(btManifoldArray& manifolds) override {
-        if (manifold_ != nullptr) manifolds.push_back(manifold_);
-    }
-
-private:
-    btPersistentManifold* manifold_ = nullptr;
 };
 
 }  // namespace
@@ -58,11 +41,11 @@ void TriggerFilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& 
         const BodyEntry& eb = PhysicsScene::EntryOf(*b);
         // Decided once for the pair's life, like Bullet's own choice of algorithm; only a pair
         // that would be worked on at all gets one, as in Bullet's own near callback.
-        if (dispatcher.needsCollision(a, b) && (!TriggerMeets(ea, eb) || !TriggerMeets(eb, ea))) {
-            btCollisionAlgorithmConstructionInfo construction;
-            construction.m_dispatcher1 = &dispatcher;
-            void* memory = dispatcher.allocateCollisionAlgorithm(sizeof(IgnoredPairAlgorithm));
-            pair.m_algorithm = new (memory) IgnoredPairAlgorithm(construction);
+        if (!dispatcher.needsCollision(a, b)) {
+        } else if (!TriggerMeets(ea, eb) || !TriggerMeets(eb, ea)) {
+            pair.m_algorithm = NewPairAlgorithm<IgnoredPairAlgorithm>(dispatcher);
+        } else if (OverlapOnlyFits(*a, ea.config.trigger, *b, eb.config.trigger)) {
+            pair.m_algorithm = NewOverlapOnlyAlgorithm(dispatcher);
         }
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);

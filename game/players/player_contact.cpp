@@ -82,6 +82,9 @@ void Player_Script::PlayBallTouch() {
 }
 
 void Player_Script::LateUpdate() {
+    // The turned head is only seen: nothing of the match reads its rotation (under it are just
+    // the face and the hair), so a headless match leaves it be.
+    if (world().skipsUnseenPoses()) return;
     const Vec3 ball = BallPosition();
     // A ball behind the player leaves the head as the animation posed it.
     if (transform().InverseTransformPoint(ball).z <= 0.0f) return;

@@ -28,19 +28,21 @@ constexpr float kStaminaDrain = 1.5f;     // a second, per GUI pass
 void Player_Script::OnGUI() {
     if (Goal_Script::statefalg != 0) return;
 
-    const Vec3 head = headTransform->transform().position();
-    DrawMarker(head);
+    // The marks are only seen: a headless match keeps just the counts they show.
+    const bool drawn = !world().skipsUnseenPoses();
+    const Vec3 head = drawn ? headTransform->transform().position() : Vec3(0.0f);
+    if (drawn) DrawMarker(head);
 
     Sphere& ball = *sphere;
     const bool steered = ball.inputPlayer.get() == &gameObject();
     if (ball.timeShootButtonPressed > 0.0f && steered) {
         // Drawn with the width of the previous pass, then grown.
-        DrawBarAbove(head, kShotBarLift, barTexture, static_cast<float>(barPosition));
+        if (drawn) DrawBarAbove(head, kShotBarLift, barTexture, static_cast<float>(barPosition));
         barPosition = std::min(static_cast<int>(ball.timeShootButtonPressed * kShotBarGrowth), kShotBarMax);
     }
 
     if (OwnsBall()) {
-        DrawBarAbove(head, kStaminaBarLift, barStaminaTexture, std::trunc(stamina));
+        if (drawn) DrawBarAbove(head, kStaminaBarLift, barStaminaTexture, std::trunc(stamina));
         stamina -= kStaminaDrain * world().time().deltaTime;
     }
 }

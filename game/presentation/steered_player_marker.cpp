@@ -62,11 +62,13 @@ std::optional<SteeredPlayerMarker::EdgeArrow> SteeredPlayerMarker::ArrowFor(
     return EdgeArrow{rectAt(t), side};
 }
 
-std::vector<engine::ScreenRect> SteeredPlayerMarker::HudRects() const {
+std::span<const engine::ScreenRect> SteeredPlayerMarker::HudRects() {
     const engine::Screen& screen = world().screen();
-    std::vector<engine::ScreenRect> rects{
-        Sphere::ScoreBarRect(screen),
-        {Camera_Script::perst_x, Camera_Script::perst_y, Camera_Script::map_wied, Camera_Script::map_height}};
+    std::vector<engine::ScreenRect>& rects = hudRects_;
+    rects.clear();
+    rects.push_back(Sphere::ScoreBarRect(screen));
+    rects.push_back(
+        {Camera_Script::perst_x, Camera_Script::perst_y, Camera_Script::map_wied, Camera_Script::map_height});
     if (const InGameState_Script* referee = sphere ? sphere->ingame.get() : nullptr) {
         rects.push_back(referee->PauseIconRect());
         for (const engine::GuiText* label : {referee->scorer_local.get(), referee->scorer_visiting.get()}) {

@@ -47,12 +47,15 @@ public:
     // the rects (top-left pixels) of `hud`.
     static std::optional<EdgeArrow> ArrowFor(Vec3 screenPoint, float width, float height,
                                              std::span<const engine::ScreenRect> hud = {});
-    // What the HUD covers now, in top-left pixels.
-    std::vector<engine::ScreenRect> HudRects() const;
+    // What the HUD covers now, in top-left pixels; valid until the next call.
+    std::span<const engine::ScreenRect> HudRects();
 
     void Start() override;
     void LateUpdate() override;
     void OnGUI() override;
+
+private:
+    std::vector<engine::ScreenRect> hudRects_;  // kept, so that each frame reuses its memory
 };
 
 }  // namespace touchline

@@ -111,6 +111,34 @@ TEST_F(BackendTest, AViewDrawnAtAFractionOfTheWindowStillFillsIt) {
     }
 }
 
+TEST_F(BackendTest, TheViewsScaleChangesBetweenFramesAndBackToFull) {
+    // A software renderer's target as the adaptive scale drives it, with the window's context.
+    WindowBackend backend(world_, WindowOptions::Hidden(kWidth, kHeight, dir_.string()));
+    SceneTarget target(0, true, 1.0f);
+    const PixelSize window{kWidth, kHeight};
+    const struct {
+        float scale;
+        PixelSize view;
+        bool own;  // drawn into a framebuffer of its own, not the window's
+    } steps[] = {
+        {1.0f, window, false},
+        {0.5f, {kWidth / 2, kHeight / 2}, true},
+        {0.25f, {kWidth / 4, kHeight / 4}, true},
+        {1.0f, window, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.scale);
+        target.SetRenderScale(step.scale);
+        EXPECT_EQ(target.Bind(window), step.view);
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(bound != 0, step.own);
+        target.Resolve();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_EQ(target.renderScale(), step.scale);
+    }
+}
+
 TEST(ViewProjectionTest, AgreesWithTheCameraOnScreenPoints) {
     World world;
     GameObject& o = world.CreateObject("camera");

@@ -153,7 +153,7 @@ TEST_F(LookupTest, FindByTagSkipsDestroyedAndInactiveObjects) {
     EXPECT_EQ(world.FindWithTag("Referee"), world.Find("referee"));
 }
 
-TEST(Lookups, GetComponentMatchesTheTypeOrABaseAndSkipsDestroyedOnes) {
+TEST(Lookups, GetComponentMatchesTheTypeOrABaseAndFollowsAddedAndDestroyedOnes) {
     World world;
     GameObject& parent = world.CreateObject("parent");
     GameObject& child = Child(world, parent, "child");
@@ -174,6 +174,9 @@ TEST(Lookups, GetComponentMatchesTheTypeOrABaseAndSkipsDestroyedOnes) {
     EXPECT_EQ(world.FindObjectsOfType<Base>(), (std::vector<Base*>{&base}));
     child.SetActive(false);
     EXPECT_EQ(world.FindObjectOfType<Unrelated>(), nullptr);
+    // Asked for before it was there, a component added later is found.
+    auto& late = parent.AddComponent<Unrelated>();
+    EXPECT_EQ(parent.GetComponent<Unrelated>(), &late);
 }
 
 // Whether an object is active in the hierarchy is asked each frame for every component, and is

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_gles/instanced_meshes.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -29,7 +30,17 @@ void InstancedMeshes::Clear() {
 
 void InstancedMeshes::Add(const GpuMesh& mesh, int decalRank, const MeshInstance& instance, bool shared) {
     std::size_t call = calls_.size();
-    if (shared) call = sharedCalls_.try_emplace({&mesh, decalRank}, call).first->second;
+    if (shared) {
+        const SharedKey key{&mesh, decalRank};
+        const auto at =
+            std::lower_bound(sharedCalls_.begin(), sharedCalls_.end(), key,
+                             [](const auto& entry, const SharedKey& k) { return entry.first < k; });
+        if (at != sharedCalls_.end() && at->first == key) {
+            call = at->second;
+        } else {
+            sharedCalls_.insert(at, {key, call});
+        }
+    }
     if (call == calls_.size()) calls_.push_back({&mesh, decalRank});
     ++calls_[call].count;
     added_.emplace_back(call, instance);
@@ -42,9 +53,9 @@ void InstancedMeshes::Upload() {
         next += call.count;
     }
     instances_.resize(added_.size());
-    std::vector<GLsizei> filled(calls_.size(), 0);
+    filled_.assign(calls_.size(), 0);
     for (const auto& [call, instance] : added_) {
-        instances_[static_cast<std::size_t>(calls_[call].first + filled[call]++)] = instance;
+        instances_[static_cast<std::size_t>(calls_[call].first + filled_[call]++)] = instance;
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),

@@ -3,7 +3,6 @@
 // go to the GPU as a single instanced call. Each instance's model matrix, normal matrix and
 // colour travel in one shared buffer, read by the mesh program as per-instance attributes.
 #include <cstddef>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -54,8 +53,11 @@ private:
 
     std::vector<Call> calls_;
     std::vector<std::pair<std::size_t, MeshInstance>> added_;  // with the call each belongs to
-    std::map<std::pair<const GpuMesh*, int>, std::size_t> sharedCalls_;
-    std::vector<MeshInstance> instances_;  // grouped by call
+    // Kept from frame to frame, so that each frame reuses their memory.
+    using SharedKey = std::pair<const GpuMesh*, int>;
+    std::vector<std::pair<SharedKey, std::size_t>> sharedCalls_;  // sorted by key
+    std::vector<MeshInstance> instances_;                         // grouped by call
+    std::vector<GLsizei> filled_;                                 // of each call, while uploading
     GLuint buffer_ = 0;
 };
 

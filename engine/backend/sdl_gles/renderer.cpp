@@ -35,15 +35,17 @@ const char* Describe(SceneTarget::Smoothing smoothing) {
 }  // namespace
 
 GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples,
-                           float renderScale)
+                           float renderScale, bool adaptiveScale)
     : window_(window),
       log_(log),
       target_(std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlRendererName()), renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
+    if (adaptiveScale && IsSoftwareRenderer(GlRendererName())) adaptiveScale_.emplace();
     char line[256];
-    std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window, edges %s",
+    std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window%s, edges %s",
                   GlRendererName().c_str(), static_cast<double>(target_->renderScale()),
+                  adaptiveScale_ ? " to begin with, then as frames allow" : "",
                   Describe(target_->smoothing()));
     log_.Info(line);
 }
@@ -81,6 +83,7 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         if (!capturePending_ && !picture_.Differs(fingerprint.value())) return;
     }
 
+    const auto drawStart = std::chrono::steady_clock::now();
     const PixelSize view = target_->Bind(drawable);
     scene_->Paint(view, target_->smoothing() == SceneTarget::Smoothing::None);
     target_->Resolve();
@@ -103,6 +106,20 @@ void GlesRenderer::DrawGuiAndPresent(World& world) {
         picture_.Forget();
     }
     CountPresent();
+    AdaptScale(drawStart);
+}
+
+void GlesRenderer::AdaptScale(std::chrono::steady_clock::time_point drawStart) {
+    if (!adaptiveScale_) return;
+    // A software renderer finishes the picture before the swap returns: this is all it cost.
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count();
+    if (!adaptiveScale_->Add(ms)) return;
+    target_->SetRenderScale(adaptiveScale_->scale());
+    char line[96];
+    std::snprintf(line, sizeof line, "renderer: 3D view now at %.2f of the window",
+                  static_cast<double>(target_->renderScale()));
+    log_.Info(line);
 }
 
 void GlesRenderer::CountPresent() {

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's renderer on GL ES 3.0: the 3D scene, then the GUI over it, then the swap.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "engine/backend/sdl_gles/image_io.hpp"
 #include "engine/loop/frame_gaps.hpp"
+#include "engine/render/adaptive_view_scale.hpp"
 #include "engine/render/picture_change.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -21,9 +23,9 @@ class Window;
 class GlesRenderer final : public Renderer {
 public:
     // Needs the window's context current. Throws std::runtime_error when a shader fails.
-    // `multisamples` and `renderScale` as in WindowOptions.
+    // `multisamples`, `renderScale` and `adaptiveScale` as in WindowOptions.
     GlesRenderer(Window& window, const std::string& assetRoot, Log& log, int multisamples,
-                 float renderScale = 1.0f);
+                 float renderScale = 1.0f, bool adaptiveScale = false);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -56,6 +58,7 @@ public:
 
 private:
     void CountPresent();
+    void AdaptScale(std::chrono::steady_clock::time_point drawStart);
 
     Window& window_;
     Log& log_;
@@ -70,6 +73,7 @@ private:
     FrameGaps gaps_;
     bool presentOnlyChanges_ = false;
     PictureChange picture_;
+    std::optional<AdaptiveViewScale> adaptiveScale_;  // on a software renderer, when asked for
 };
 
 }  // namespace engine

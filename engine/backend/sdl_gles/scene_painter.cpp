@@ -97,7 +97,8 @@ ScenePainter::~ScenePainter() {
 void ScenePainter::Collect(World& world, const Vec3& eye) {
     items_.clear();
     flat_.clear();
-    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
+    world.FindObjectsOfType(renderers_);
+    for (MeshRenderer* r : renderers_) {
         if (!r->isActiveAndEnabled()) continue;
         const GpuMesh* mesh = meshes_.Get(r->mesh);
         if (mesh == nullptr) continue;

@@ -28,6 +28,7 @@ namespace engine {
 
 class Camera;
 class Log;
+class MeshRenderer;
 class World;
 
 // World to clip space for the camera: its view (the inverse of its position and rotation) and a
@@ -97,6 +98,7 @@ private:
     Mat4 viewProjection_{1.0f};
     std::uint64_t fingerprint_ = 0;
     // Kept from frame to frame so that each frame reuses their memory.
+    std::vector<MeshRenderer*> renderers_;
     std::vector<Item> items_;
     std::vector<std::size_t> flat_;
     std::vector<const Item*> opaque_;

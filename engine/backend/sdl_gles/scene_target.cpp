@@ -24,6 +24,8 @@ void ClearErrors() {
     }
 }
 
+float ValidScale(float scale) { return std::clamp(std::isfinite(scale) ? scale : 1.0f, 0.25f, 1.0f); }
+
 }  // namespace
 
 bool IsSoftwareRenderer(const std::string& glRenderer) {
@@ -34,18 +36,12 @@ bool IsSoftwareRenderer(const std::string& glRenderer) {
 }
 
 SceneTarget::SceneTarget(int samples, bool softwareRenderer, float renderScale)
-    : scale_(std::clamp(std::isfinite(renderScale) ? renderScale : 1.0f, 0.25f, 1.0f)) {
+    : scale_(ValidScale(renderScale)), software_(softwareRenderer) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     if (samples >= 2 && !softwareRenderer && scale_ == 1.0f && most >= 2) {
         smoothing_ = Smoothing::Multisample;
         samples_ = std::min(samples, static_cast<int>(most));
-    } else if (scale_ < 1.0f) {
-        post_ = std::make_unique<GlProgram>(shaders::kPostVertex, shaders::kCopyFragment);
-        post_->Use();
-        glUniform1i(post_->Uniform("uScene"), 0);
-        glUseProgram(0);
-        glGenVertexArrays(1, &emptyArray_);
     }
 }
 
@@ -54,9 +50,21 @@ SceneTarget::~SceneTarget() {
     glDeleteVertexArrays(1, &emptyArray_);
 }
 
+void SceneTarget::SetRenderScale(float renderScale) {
+    if (smoothing_ == Smoothing::None && !scalingFailed_) scale_ = ValidScale(renderScale);
+}
+
+PixelSize SceneTarget::Scaled(PixelSize window) const {
+    if (smoothing_ == Smoothing::Multisample) return window;
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(window.width) * scale_))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(window.height) * scale_)))};
+}
+
 PixelSize SceneTarget::Bind(PixelSize window) {
-    const bool own = (smoothing_ != Smoothing::None || post_) && window.width > 0 && window.height > 0 &&
-                     ((framebuffer_ != 0 && window == window_) || Make(window));
+    const bool wanted = smoothing_ == Smoothing::Multisample || scale_ < 1.0f;
+    if (!wanted && framebuffer_ != 0) Free();
+    const bool own = wanted && window.width > 0 && window.height > 0 &&
+                     ((framebuffer_ != 0 && window == window_ && size_ == Scaled(window)) || Make(window));
     glBindFramebuffer(GL_FRAMEBUFFER, own ? framebuffer_ : 0);
     return own ? size_ : window;
 }
@@ -64,7 +72,7 @@ PixelSize SceneTarget::Bind(PixelSize window) {
 void SceneTarget::Resolve() {
     if (framebuffer_ == 0) return;
     if (!checked_) ClearErrors();
-    if (post_) {
+    if (colorIsTexture_) {
         // Nothing of the depth is needed any more: a tiled GPU need not write it back.
         const GLenum depth[] = {GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, depth);
@@ -92,24 +100,23 @@ void SceneTarget::Resolve() {
     if (!checked_) {
         // A driver that refuses the copy shows nothing: from the next frame on, draw direct.
         checked_ = true;
-        if (glGetError() != GL_NO_ERROR) {
-            Free();
-            smoothing_ = Smoothing::None;
-            post_.reset();
-        }
+        if (glGetError() != GL_NO_ERROR) GiveUp();
     }
+}
+
+void SceneTarget::GiveUp() {
+    Free();
+    if (smoothing_ == Smoothing::None) scalingFailed_ = true;
+    smoothing_ = Smoothing::None;
+    scale_ = 1.0f;
 }
 
 bool SceneTarget::Make(PixelSize window) {
     Free();
-    const PixelSize size{
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(window.width) * scale_))),
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(window.height) * scale_)))};
-    const bool made = post_ ? MakeTexture(size) : MakeMultisampled(size);
+    const PixelSize size = Scaled(window);
+    const bool made = smoothing_ == Smoothing::Multisample ? MakeMultisampled(size) : MakeTexture(size);
     if (!made) {
-        Free();
-        smoothing_ = Smoothing::None;
-        post_.reset();
+        GiveUp();
         return false;
     }
     window_ = window;
@@ -138,11 +145,20 @@ bool SceneTarget::MakeMultisampled(PixelSize size) {
 }
 
 bool SceneTarget::MakeTexture(PixelSize size) {
+    if (!post_) {
+        post_ = std::make_unique<GlProgram>(shaders::kPostVertex, shaders::kCopyFragment);
+        post_->Use();
+        glUniform1i(post_->Uniform("uScene"), 0);
+        glUseProgram(0);
+        glGenVertexArrays(1, &emptyArray_);
+    }
+    colorIsTexture_ = true;
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = software_ ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -161,13 +177,14 @@ bool SceneTarget::MakeTexture(PixelSize size) {
 
 void SceneTarget::Free() {
     glDeleteFramebuffers(1, &framebuffer_);
-    if (post_) {
+    if (colorIsTexture_) {
         glDeleteTextures(1, &color_);
     } else {
         glDeleteRenderbuffers(1, &color_);
     }
     glDeleteRenderbuffers(1, &depth_);
     framebuffer_ = color_ = depth_ = 0;
+    colorIsTexture_ = false;
 }
 
 }  // namespace engine

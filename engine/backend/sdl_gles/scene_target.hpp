@@ -10,7 +10,10 @@
 // still (five taps a pixel at 1280x720 add 35 ms of CPU a frame, FXAA's nine over 60 ms).
 //
 // At a render scale below 1 the view is drawn into a smaller texture and scaled up into the
-// window, unsmoothed. The GUI is drawn after, straight into the window, always at full size.
+// window, unsmoothed. The GUI is drawn after, straight into the window, always at full size. On a
+// software renderer the copy up is no cheaper than drawing the grass it replaces: it is a pass
+// over every pixel of the window (about 8 ms of CPU at 2400x1080 on llvmpipe, more than a
+// quarter-size view saves), and filtered it costs 6 ms more, so there it takes the nearest texel.
 #include <memory>
 #include <string>
 
@@ -33,6 +36,8 @@ public:
     // software renderer. `renderScale` from 0.25 to 1: the view's share of the window's size
     // along each side.
     SceneTarget(int samples, bool softwareRenderer, float renderScale);
+    // From the next Bind on; not while multisampled, nor once a scaled view failed.
+    void SetRenderScale(float renderScale);
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
@@ -51,9 +56,11 @@ private:
     bool Make(PixelSize window);
     bool MakeMultisampled(PixelSize size);
     bool MakeTexture(PixelSize size);
+    PixelSize Scaled(PixelSize window) const;
+    void GiveUp();
     void Free();
 
-    std::unique_ptr<GlProgram> post_;  // scales the view up, below a render scale of 1
+    std::unique_ptr<GlProgram> post_;  // scales the view up, made for the first scale below 1
     GLuint emptyArray_ = 0;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;  // a renderbuffer when multisampled, else a texture
@@ -63,6 +70,9 @@ private:
     Smoothing smoothing_ = Smoothing::None;
     float scale_ = 1.0f;
     int samples_ = 0;
+    bool software_ = false;
+    bool colorIsTexture_ = false;
+    bool scalingFailed_ = false;
     bool checked_ = false;  // the first copy into the window has been checked for errors
 };
 

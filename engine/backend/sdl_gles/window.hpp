@@ -29,6 +29,9 @@ struct WindowOptions {
     // The 3D view's size over the window's, along each side, from 0.25 to 1: below 1 it is drawn
     // smaller and scaled up, for a slow GPU. The GUI is always drawn at full size.
     float renderScale = 1.0f;
+    // On a software renderer, the 3D view's size chosen from what frames cost to draw
+    // (AdaptiveViewScale), from full size down, instead of renderScale; a GPU keeps renderScale.
+    bool adaptiveRenderScale = false;
     // How a background scene load runs beside the frames: on a worker flat out, or, where there
     // are no threads (a browser page), one asset a frame on the frame thread.
     LoadPacing loadPacing = LoadPacing::Free;

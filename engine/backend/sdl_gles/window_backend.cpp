@@ -33,7 +33,7 @@ WindowBackend::WindowBackend(World& world, const WindowOptions& options)
     : world_(world),
       window_(std::make_unique<Window>(options)),
       renderer_(std::make_unique<GlesRenderer>(*window_, options.assetRoot, world.log(), options.multisamples,
-                                               options.renderScale)) {
+                                               options.renderScale, options.adaptiveRenderScale)) {
     InstallAssetLoaders(world_.resources(), options.assetRoot);
     InstallDecodingTextureLoader(world_.resources(), options.assetRoot);
     auto sound = std::make_unique<MixerAudioDevice>(options.assetRoot, world_.log());
