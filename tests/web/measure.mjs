@@ -4,10 +4,11 @@
 // The match is timed on a page as a player opens it: the event log the tests read costs a
 // frame more than the game itself (its reports, and the console passing each line on), so a
 // first page with the log only tells how long the match takes to start.
-// First comes what the page downloads, each file of the build gzipped (as a web host sends it).
+// First comes what the page downloads, each file of the build gzipped (as a web host sends it);
+// last the time to the title screen offline, from the service worker.
 // Usage: node measure.mjs [SECONDS] [WxH@RATIO ...]   (default 844x390@1 844x390@2; the web
 // build in build/web or TOUCHLINE_WEB_DIR)
-import { GamePage, kWebDir, launch, sleep } from "./harness.mjs";
+import { GamePage, kPhone, kWebDir, launch, sleep } from "./harness.mjs";
 import { serve } from "./serve.mjs";
 
 import { readdirSync, readFileSync } from "node:fs";
@@ -70,6 +71,26 @@ async function measure(browser, url, { width, height, deviceScaleFactor }) {
   };
 }
 
+// The time to the title screen once the service worker holds the build and the server is gone,
+// as a phone opens the installed app without a network.
+async function offlineToTitle(browser, server) {
+  const page = await browser.newPage();
+  await page.setViewport({ ...kPhone, isMobile: true, hasTouch: true, isLandscape: true });
+  const game = new GamePage(page, await page.createCDPSession());
+  await game.goto(server.url + "?events=1");
+  await game.waitFor("the title screen", (e) => e.event === "menu_start");
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 })
+    .catch(() => page.reload());
+  await server.close();
+  const started = Date.now();
+  await game.goto(page.url());
+  await game.waitFor("the title screen, offline", (e) => e.event === "menu_start");
+  const ms = Date.now() - started;
+  await page.close();
+  return { offlinePageToTitleMs: ms };
+}
+
 function download() {
   const files = {};
   let total = 0;
@@ -87,6 +108,7 @@ const server = await serve(kWebDir);
 const chromium = await launch();
 try {
   for (const screen of screens) console.log(JSON.stringify(await measure(chromium.browser, server.url, screen)));
+  console.log(JSON.stringify(await offlineToTitle(chromium.browser, server)));
 } finally {
   await chromium.close();
   await server.close();
