@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/median.hpp"
+
 namespace engine {
-namespace {
-
-double Middle(std::vector<double>& values) {
-    const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), mid, values.end());
-    return *mid;
-}
-
-}  // namespace
 
 PixelRatioCap::PixelRatioCap(double deviceRatio)
     : ratio_(std::isfinite(deviceRatio) && deviceRatio > 0.0 ? std::min(deviceRatio, kMostRatio) : 1.0) {
@@ -28,8 +21,8 @@ bool PixelRatioCap::Frame(double gapMs, double gameMs, bool drew) {
     gameMs_.push_back(gameMs);
     windowMs_ += gapMs;
     if (windowMs_ < kWindowMs || static_cast<int>(gaps_.size()) < kLeastWindowFrames) return false;
-    const double gap = Middle(gaps_);
-    const double game = Middle(gameMs_);
+    const double gap = MedianInPlace(gaps_);
+    const double game = MedianInPlace(gameMs_);
     gaps_.clear();
     gameMs_.clear();
     windowMs_ = 0.0;

@@ -1,6 +1,6 @@
 #include "engine/render/adaptive_view_scale.hpp"
 
-#include <algorithm>
+#include "engine/core/median.hpp"
 
 namespace engine {
 
@@ -9,9 +9,7 @@ AdaptiveViewScale::AdaptiveViewScale() { frames_.reserve(kFramesJudged); }
 bool AdaptiveViewScale::Add(double drawMs) {
     frames_.push_back(drawMs);
     if (frames_.size() < kFramesJudged) return false;
-    const auto middle = frames_.begin() + static_cast<std::ptrdiff_t>(frames_.size() / 2);
-    std::nth_element(frames_.begin(), middle, frames_.end());
-    const double median = *middle;
+    const double median = MedianInPlace(frames_);
     frames_.clear();
     return Judge(median);
 }
