@@ -38,13 +38,15 @@ GlesRenderer::GlesRenderer(Window& window, const std::string& assetRoot, Log& lo
                            float renderScale, bool adaptiveScale)
     : window_(window),
       log_(log),
-      target_(std::make_unique<SceneTarget>(multisamples, IsSoftwareRenderer(GlRendererName()), renderScale)),
+      glRenderer_(GlRendererName()),
+      softwareRenderer_(IsSoftwareRenderer(glRenderer_)),
+      target_(std::make_unique<SceneTarget>(multisamples, softwareRenderer_, renderScale)),
       scene_(std::make_unique<ScenePainter>(log)),
       gui_(std::make_unique<GuiPainter>(assetRoot, log)) {
-    if (adaptiveScale && IsSoftwareRenderer(GlRendererName())) adaptiveScale_.emplace();
+    if (adaptiveScale && softwareRenderer_) adaptiveScale_.emplace();
     char line[256];
     std::snprintf(line, sizeof line, "renderer: %s; 3D view at %.2f of the window%s, edges %s",
-                  GlRendererName().c_str(), static_cast<double>(target_->renderScale()),
+                  glRenderer_.c_str(), static_cast<double>(target_->renderScale()),
                   adaptiveScale_ ? " to begin with, then as frames allow" : "",
                   Describe(target_->smoothing()));
     log_.Info(line);

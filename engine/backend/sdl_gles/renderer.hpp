@@ -62,6 +62,8 @@ private:
 
     Window& window_;
     Log& log_;
+    const std::string glRenderer_;  // asked once: in a page it is a call into the browser
+    const bool softwareRenderer_;
     std::unique_ptr<SceneTarget> target_;
     std::unique_ptr<ScenePainter> scene_;
     std::unique_ptr<GuiPainter> gui_;
