@@ -14,6 +14,11 @@ namespace {
 // Accumulated frame steps fall a hair short of a round length; without this slack a 1 s clip
 // stepped at 1/60 s could need a 61st frame to end.
 constexpr float kEndSlack = 1e-5f;
+
+void Apply(const BonePose& pose, Transform& bone) {
+    bone.SetLocalRotation(pose.rotation);
+    if (pose.hasPosition) bone.SetLocalPosition(pose.position);
+}
 }  // namespace
 
 void Animation::Awake() { world().animation().Register(*this); }
@@ -30,6 +35,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
         state->name_ = clip->name();
         state->wrapMode = clip->wrapMode();
     }
+    PoseUnposed();  // what waits may be the old clip's pose
     state->clip_ = std::move(clip);
     state->bones_.clear();
     state->bound_ = false;
@@ -147,6 +153,7 @@ void Animation::Bind(AnimationState& state) {
     state.bones_.assign(tracks.size(), nullptr);
     state.keyCursors_.assign(tracks.size(), 0);
     state.read_.assign(tracks.size(), false);
+    state.unposedSlot_.assign(tracks.size(), 0);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (Transform* bone = transform().Find(tracks[i].bone)) {
             state.bones_[i] = &bone->gameObject();
@@ -156,6 +163,7 @@ void Animation::Bind(AnimationState& state) {
                     if (t == bone) state.read_[i] = true;
                 }
             }
+            if (state.read_[i]) state.unposedSlot_[i] = UnposedSlot(bone->gameObject());
         } else {
             world().log().Error("Animation on '" + gameObject().name() + "': clip '" + state.name_ +
                                 "' has no bone '" + tracks[i].bone + "'; that track is skipped");
@@ -163,19 +171,47 @@ void Animation::Bind(AnimationState& state) {
     }
 }
 
+std::size_t Animation::UnposedSlot(GameObject& bone) {
+    for (std::size_t slot = 0; slot < unposed_.size(); ++slot) {
+        if (unposed_[slot].bone.get() == &bone) return slot;
+    }
+    unposed_.push_back(UnposedBone{&bone});
+    return unposed_.size() - 1;
+}
+
 void Animation::Pose(AnimationState& state, float time) {
     if (!state.bound_) Bind(state);
     const AnimationClip& clip = *state.clip_;
-    const bool readOnly = world().skipsUnseenPoses();
+    if (world().skipsUnseenPoses()) {
+        for (std::size_t i = 0; i < state.bones_.size(); ++i) {
+            if (!state.read_[i]) continue;
+            UnposedBone& u = unposed_[state.unposedSlot_[i]];
+            u.clip = &clip;
+            u.track = i;
+            u.time = time;
+        }
+        return;
+    }
+    PoseUnposed();  // left from before a renderer came
     for (std::size_t i = 0; i < state.bones_.size(); ++i) {
-        if (readOnly && !state.read_[i]) continue;
         GameObject* bone = state.bones_[i].get();
         if (bone == nullptr) continue;  // missing, or destroyed since
-        const BonePose pose = clip.Sample(i, time, state.keyCursors_[i]);
-        Transform& t = bone->transform();
-        t.SetLocalRotation(pose.rotation);
-        if (pose.hasPosition) t.SetLocalPosition(pose.position);
+        Apply(clip.Sample(i, time, state.keyCursors_[i]), bone->transform());
     }
+}
+
+void Animation::PoseUnposed() {
+    for (UnposedBone& u : unposed_) {
+        if (u.clip == nullptr) continue;
+        GameObject* bone = u.bone.get();
+        if (bone != nullptr) Apply(u.clip->Sample(u.track, u.time), bone->transform());  // not destroyed
+        u.clip = nullptr;
+    }
+}
+
+Transform& Animation::PosedBone(GameObject& bone) {
+    PoseUnposed();
+    return bone.transform();
 }
 
 }  // namespace engine

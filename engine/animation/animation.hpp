@@ -55,9 +55,10 @@ private:
     friend class Animation;
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
-    std::vector<Ref<GameObject>> bones_;   // one per track, found on the first pose; empty if missing
-    std::vector<std::size_t> keyCursors_;  // one per track: where its last sample found its keys
-    std::vector<bool> read_;               // one per track: its bone leads to one in readBones
+    std::vector<Ref<GameObject>> bones_;    // one per track, found on the first pose; empty if missing
+    std::vector<std::size_t> keyCursors_;   // one per track: where its last sample found its keys
+    std::vector<bool> read_;                // one per track: its bone leads to one in readBones
+    std::vector<std::size_t> unposedSlot_;  // one per track: for a read one, its bone's Animation::unposed_
     bool bound_ = false;
 };
 
@@ -67,8 +68,12 @@ public:
     void Awake() override;
 
     // Bones the game itself reads (a hand that holds the ball, a head that turns). In a world that
-    // skips unseen poses (World::SetSkipUnseenPoses) only they and the bones above them are posed.
+    // skips unseen poses (World::SetSkipUnseenPoses) only they and the bones above them are posed,
+    // and only when the game reads one through PosedBone: until then each keeps the clip and the
+    // time of its latest pose, which is all a pose needs.
     std::vector<Ref<GameObject>> readBones;
+    // `bone`'s transform, with the latest pose of every read bone written first.
+    Transform& PosedBone(GameObject& bone);
 
     // Adds a clip, or swaps the clip of the same name (its playback state stays).
     void AddClip(std::shared_ptr<const AnimationClip> clip);
@@ -94,6 +99,18 @@ private:
     AnimationState& StartQueued();
     AnimationState* Find(std::string_view name) const;
     AnimationState* FindOrReport(std::string_view name);
+    std::size_t UnposedSlot(GameObject& bone);
+    void PoseUnposed();
+
+    // The latest pose asked of a read bone and not yet written: that of track `track` of `clip`
+    // at `time`; no clip once written.
+    struct UnposedBone {
+        Ref<GameObject> bone;
+        const AnimationClip* clip = nullptr;
+        std::size_t track = 0;
+        float time = 0.0f;
+    };
+    std::vector<UnposedBone> unposed_;
 
     std::vector<std::unique_ptr<AnimationState>> states_;  // stable addresses for State()
     std::deque<AnimationState*> queue_;

@@ -76,14 +76,15 @@ void GoalKeeper_Script::HoldBallInHand() {
     // The clips swing his hand well behind him (the throw's backswing) and reach out in front (the
     // save): from his line, or facing his goal, the hand would carry the ball over the line into
     // his own goal. The ball in his hands stops at the line.
-    Vec3 at = hand_bone->transform().position();
+    const engine::Transform& hand = animation().PosedBone(*hand_bone);
+    Vec3 at = hand.position();
     if (gameObject().CompareTag(tags::kHomeKeeper)) {
         at.z = std::max(at.z, pitch::kHomeGoalLineZ);
     } else {
         at.z = std::min(at.z, pitch::kAwayGoalLineZ);
     }
     ball.SetPosition(at);
-    ball.SetRotation(hand_bone->transform().rotation());
+    ball.SetRotation(hand.rotation());
 }
 
 float GoalKeeper_Script::RunTowards(const Vec3& target) {

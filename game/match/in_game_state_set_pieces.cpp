@@ -34,7 +34,7 @@ void PlaceOnSpot(engine::GameObject& o, const Vec3& spot) {
 
 Vec3 HandPosition(engine::GameObject& taker) {
     const auto* p = taker.GetComponent<Player_Script>();
-    if (p && p->hand_bone) return p->hand_bone->transform().position();
+    if (p && p->hand_bone) return AnimOf(taker).PosedBone(*p->hand_bone).position();
     return taker.transform().position();
 }
 

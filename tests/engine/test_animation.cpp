@@ -273,12 +273,74 @@ TEST_F(AnimationTest, AWorldThatSkipsUnseenPosesPosesOnlyTheReadBonesAndThoseAbo
         a.AddClip(MakeClip(
             "kick", 1.0f, WrapMode::Once,
             {YawTrack("hips", {0.0f, 1.0f}, {0, 90}), YawTrack("hips/spine", {0.0f, 1.0f}, {0, 90})}));
-        if (std::strcmp(c.read, "hips") == 0) a.readBones = {&h.gameObject()};
-        if (std::strcmp(c.read, "spine") == 0) a.readBones = {&sp.gameObject()};
+        Transform* read = nullptr;
+        if (std::strcmp(c.read, "hips") == 0) read = &h;
+        if (std::strcmp(c.read, "spine") == 0) read = &sp;
+        if (read != nullptr) a.readBones = {&read->gameObject()};
         a.Play("kick");
         touchline::testing::StepFrames(w, 30, kDt);
+        if (read != nullptr) {
+            EXPECT_EQ(&a.PosedBone(read->gameObject()), read);
+        }
         EXPECT_EQ(OffYaw(h.localRotation(), 45.0f) < 0.01f, c.hipsPosed);
         EXPECT_EQ(OffYaw(sp.localRotation(), 45.0f) < 0.01f, c.spinePosed);
+    }
+}
+
+// A read bone posed only when asked ends exactly where posing it every frame would have left it,
+// whatever the clips did in between.
+TEST_F(AnimationTest, AReadBonePosedLateMatchesOnePosedEveryFrame) {
+    struct Step {
+        const char* play;   // clip to play first, or "" to leave the player alone
+        const char* queue;  // clip to queue, or ""
+        bool stop;          // stop every clip, after play and queue
+        int frames;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"halfway through a once clip", {{"kick", "", false, 30}}},
+        {"a once clip ended, then a queued loop", {{"kick", "run", false, 70}}},
+        {"a loop come round twice", {{"run", "", false, 67}}},
+        {"stopped mid-clip: the bone stays", {{"kick", "", false, 20}, {"", "", true, 10}}},
+        {"one clip cut short by another", {{"kick", "", false, 12}, {"run", "", false, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quat posed[2];
+        Vec3 spineAt[2];
+        for (int skip = 0; skip < 2; ++skip) {
+            World w;
+            w.SetSkipUnseenPoses(skip == 1);
+            GameObject& b = w.CreateObject("body");
+            Transform& h = w.CreateObject("hips").transform();
+            h.SetParent(&b.transform(), false);
+            Transform& sp = w.CreateObject("spine").transform();
+            sp.SetParent(&h, false);
+            auto& a = b.AddComponent<Animation>();
+            a.readBones = {&sp.gameObject()};
+            BoneTrack rise{"hips/spine",
+                           {0.0f, 0.4f, 1.0f},
+                           {Quat(1, 0, 0, 0), AngleAxis(30, kUp), Quat(1, 0, 0, 0)},
+                           {{0, 0, 0}, {0, 2, 0}, {0, 1, 0}}};
+            a.AddClip(
+                MakeClip("kick", 1.0f, WrapMode::Once, {YawTrack("hips", {0.0f, 1.0f}, {0, 90}), rise}));
+            a.AddClip(MakeClip("run", 0.5f, WrapMode::Loop, {YawTrack("hips", {0.0f, 0.5f}, {-20, 20})}));
+            for (const Step& s : c.steps) {
+                if (*s.play != '\0') a.Play(s.play);
+                if (*s.queue != '\0') a.Queue(s.queue);
+                if (s.stop) a.Stop();
+                touchline::testing::StepFrames(w, s.frames, kDt);
+            }
+            const Transform& read = a.PosedBone(sp.gameObject());
+            posed[skip] = read.rotation();
+            spineAt[skip] = read.position();
+        }
+        EXPECT_EQ(posed[1], posed[0]);
+        EXPECT_EQ(spineAt[1], spineAt[0]);
+        EXPECT_GT(Angle(posed[0], Quat(1, 0, 0, 0)), 1.0f);  // the clips did turn it
     }
 }
 
