@@ -152,23 +152,25 @@ void Animation::Bind(AnimationState& state) {
     const auto& tracks = state.clip_->tracks();
     state.bones_.assign(tracks.size(), nullptr);
     state.keyCursors_.assign(tracks.size(), 0);
-    state.read_.assign(tracks.size(), false);
-    state.unposedSlot_.assign(tracks.size(), 0);
+    state.readTracks_.clear();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (Transform* bone = transform().Find(tracks[i].bone)) {
             state.bones_[i] = &bone->gameObject();
-            for (const Ref<GameObject>& read : readBones) {
-                for (const Transform* t = read ? &read->transform() : nullptr; t != nullptr;
-                     t = t->parent()) {
-                    if (t == bone) state.read_[i] = true;
-                }
-            }
-            if (state.read_[i]) state.unposedSlot_[i] = UnposedSlot(bone->gameObject());
+            if (LeadsToARead(*bone)) state.readTracks_.push_back({i, UnposedSlot(bone->gameObject())});
         } else {
             world().log().Error("Animation on '" + gameObject().name() + "': clip '" + state.name_ +
                                 "' has no bone '" + tracks[i].bone + "'; that track is skipped");
         }
     }
+}
+
+bool Animation::LeadsToARead(const Transform& bone) const {
+    for (const Ref<GameObject>& read : readBones) {
+        for (const Transform* t = read ? &read->transform() : nullptr; t != nullptr; t = t->parent()) {
+            if (t == &bone) return true;
+        }
+    }
+    return false;
 }
 
 std::size_t Animation::UnposedSlot(GameObject& bone) {
@@ -183,11 +185,10 @@ void Animation::Pose(AnimationState& state, float time) {
     if (!state.bound_) Bind(state);
     const AnimationClip& clip = *state.clip_;
     if (world().skipsUnseenPoses()) {
-        for (std::size_t i = 0; i < state.bones_.size(); ++i) {
-            if (!state.read_[i]) continue;
-            UnposedBone& u = unposed_[state.unposedSlot_[i]];
+        for (const AnimationState::ReadTrack& r : state.readTracks_) {
+            UnposedBone& u = unposed_[r.unposedSlot];
             u.clip = &clip;
-            u.track = i;
+            u.track = r.track;
             u.time = time;
         }
         return;

@@ -55,10 +55,14 @@ private:
     friend class Animation;
     std::string name_;
     std::shared_ptr<const AnimationClip> clip_;
-    std::vector<Ref<GameObject>> bones_;    // one per track, found on the first pose; empty if missing
-    std::vector<std::size_t> keyCursors_;   // one per track: where its last sample found its keys
-    std::vector<bool> read_;                // one per track: its bone leads to one in readBones
-    std::vector<std::size_t> unposedSlot_;  // one per track: for a read one, its bone's Animation::unposed_
+    std::vector<Ref<GameObject>> bones_;   // one per track, found on the first pose; empty if missing
+    std::vector<std::size_t> keyCursors_;  // one per track: where its last sample found its keys
+    // The tracks whose bone leads to one in readBones, each with its bone's Animation::unposed_.
+    struct ReadTrack {
+        std::size_t track;
+        std::size_t unposedSlot;
+    };
+    std::vector<ReadTrack> readTracks_;
     bool bound_ = false;
 };
 
@@ -99,6 +103,7 @@ private:
     AnimationState& StartQueued();
     AnimationState* Find(std::string_view name) const;
     AnimationState* FindOrReport(std::string_view name);
+    bool LeadsToARead(const Transform& bone) const;
     std::size_t UnposedSlot(GameObject& bone);
     void PoseUnposed();
 
