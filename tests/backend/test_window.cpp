@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/audio/audio.hpp"
+#include "engine/backend/sdl_gles/raster_threads.hpp"
 #include "engine/backend/sdl_gles/window_backend.hpp"
 #include "tests/backend/backend_fixture.hpp"
 
@@ -72,6 +76,37 @@ TEST(WindowSize, OpensNoBiggerThanTheDisplaysUsableArea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Window::FitToDisplay({1280, 720}, c.usable), c.opens);
+    }
+}
+
+TEST(SoftwareRasterThreads, OneUpToALaptopDisplayTwoAbove) {
+    struct Case {
+        PixelSize largest;
+        int threads;
+    };
+    const Case cases[] = {
+        {{800, 480}, 1},  {{1280, 720}, 1},  {{1366, 768}, 1},
+        {{1600, 900}, 2}, {{2400, 1080}, 2}, {{7680, 4320}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.largest.width) + "x" + std::to_string(c.largest.height));
+        EXPECT_EQ(SoftwareRasterThreads(c.largest), c.threads);
+    }
+}
+
+TEST(SoftwareRasterThreads, ACountTheUserSetWins) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("LP_NUM_THREADS", "5", 1);
+    ChooseSoftwareRasterThreads({1280, 720});
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "5");
+    unsetenv("LP_NUM_THREADS");
+    ChooseSoftwareRasterThreads({2400, 1080});
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "2");
+    if (before != nullptr) {
+        setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    } else {
+        unsetenv("LP_NUM_THREADS");
     }
 }
 

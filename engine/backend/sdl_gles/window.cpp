@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/backend/sdl_gles/raster_threads.hpp"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,13 @@ SDL_Rect OpeningPlace(const WindowOptions& options) {
             size.height};
 }
 
+// The largest the window about to open at `place` may grow: the whole display.
+PixelSize LargestPixels(const SDL_Rect& place) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+    return {place.w, place.h};
+}
+
 }  // namespace
 
 PixelSize Window::FitToDisplay(PixelSize wanted, PixelSize usable) {
@@ -62,6 +71,8 @@ Window::Window(const WindowOptions& options) {
 
     RequestContext();
     const SDL_Rect place = OpeningPlace(options);
+    // Before the window: making it may start the GL driver.
+    ChooseSoftwareRasterThreads(LargestPixels(place));
     window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr && window_ != nullptr) {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/audio/audio.hpp"
@@ -18,11 +17,6 @@
 namespace engine {
 
 WindowBackend::SdlLibrary::SdlLibrary() {
-    // Mesa's software renderer starts a thread per core. At our frame size two draw a frame well
-    // inside 1/60 s, and each one more adds hand-over work that costs more CPU than it saves
-    // (13 ms a frame over all threads with fifteen, 11 with two). GPU drivers never read this, and
-    // a value the user set wins.
-    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
