@@ -156,6 +156,47 @@ TEST_P(TextureTest, ATextureIsStretchedOverItsRectTopUpAndTinted) {
     EXPECT_EQ(texture->width(), 4);
 }
 
+// Draws the checker texture at its own size and at a fifth of it.
+class CheckerDrawer : public Component {
+public:
+    void OnGUI() override {
+        const Texture* checker = world().resources().Load<Texture>("hud/checker");
+        world().gui().DrawTexture({20, 20, 64, 64}, checker);
+        world().gui().DrawTexture({120, 20, 13, 13}, checker);
+    }
+};
+
+TEST_F(BackendTest, APictureDrawnSmallIsSmoothedAndOneAtItsSizeStaysSharp) {
+    // 64 x 64 pixels, black and white alternating one by one.
+    RgbaImage checker{64, 64, {}};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const unsigned char v = (x + y) % 2 == 0 ? 255 : 0;
+            checker.pixels.insert(checker.pixels.end(), {v, v, v, 255});
+        }
+    }
+    std::filesystem::create_directories(dir_ / "textures" / "hud");
+    ASSERT_EQ("", SavePng(PathFor("textures/hud/checker.png"), checker));
+    world_.CreateObject("hud").AddComponent<CheckerDrawer>();
+
+    const Picture picture = Render("checker.png");
+    ASSERT_TRUE(picture.loaded());
+    int sharp = 0;
+    for (int y = 30; y < 74; ++y) {
+        for (int x = 30; x < 74; ++x) {
+            const int v = picture.At(x, y).brightness();
+            if (v < 3 * 40 || v > 3 * 215) ++sharp;
+        }
+    }
+    EXPECT_GT(sharp, 44 * 44 * 9 / 10) << "at its own size each pixel is black or white";
+    for (int y = 21; y < 32; ++y) {
+        for (int x = 121; x < 132; ++x) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_NEAR(picture.At(x, y).brightness(), 3 * 128, 3 * 40) << "five pixels to one blend to grey";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tints, TextureTest,
                          ::testing::Values(TintCase{"Opaque", 1.0f}, TintCase{"Half", 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -23,6 +23,16 @@ float RoomForText(const ScreenRect& rect) {
 
 Vec4 Premultiplied(Vec4 c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
+GLuint MakeSampler(GLint minFilter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
 }  // namespace
 
 std::string FontFile(const Font* font) {
@@ -39,6 +49,8 @@ GuiPainter::GuiPainter(std::string assetRoot, Log& log)
       textures_(std::move(assetRoot), log),
       fonts_(log) {
     uTexelToUv_ = maskProgram_.Uniform("uTexelToUv");
+    plainSampler_ = MakeSampler(GL_LINEAR);
+    mipmapSampler_ = MakeSampler(GL_LINEAR_MIPMAP_LINEAR);
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -55,6 +67,8 @@ GuiPainter::GuiPainter(std::string assetRoot, Log& log)
 }
 
 GuiPainter::~GuiPainter() {
+    glDeleteSamplers(1, &plainSampler_);
+    glDeleteSamplers(1, &mipmapSampler_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -75,20 +89,24 @@ void GuiPainter::Draw(const DrawList& list, PixelSize screen, PixelSize viewport
 void GuiPainter::Prepare(const Resources& resources, PixelSize viewport) {
     if (resources.generation() == preparedGeneration_ || viewport.width <= 0 || viewport.height <= 0) return;
     preparedGeneration_ = resources.generation();
-    // One pixel of each, fully transparent: the upload, and the shader a software renderer builds
-    // for each kind of texture, happen now instead of in the frame that first shows it.
+    // One pixel of each, fully transparent, with each filter: the upload, and the shader a
+    // software renderer builds for each kind of texture, happen now instead of in the frame that
+    // first shows it.
     BeginPass(viewport, viewport);
     for (const Texture* texture : resources.All<Texture>()) {
         const GLuint id = textures_.Get(*texture);
         if (id == 0) continue;
-        Use(id, 0);
-        AddQuad({0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, Vec4(0.0f));
+        for (GLuint sampler : {plainSampler_, mipmapSampler_}) {
+            Use(id, 0, sampler);
+            AddQuad({0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, Vec4(0.0f));
+        }
     }
     EndPass();
 }
 
 void GuiPainter::BeginPass(PixelSize screen, PixelSize viewport) {
     glViewport(0, 0, viewport.width, viewport.height);
+    pixelsPerUnit_ = static_cast<float>(viewport.width) / static_cast<float>(screen.width);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -107,6 +125,7 @@ void GuiPainter::BeginPass(PixelSize screen, PixelSize viewport) {
 
 void GuiPainter::EndPass() {
     Flush();
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -115,7 +134,7 @@ void GuiPainter::EndPass() {
 void GuiPainter::DrawTexture(const DrawCommand& command) {
     const GLuint texture = command.texture != nullptr ? textures_.Get(*command.texture) : textures_.white();
     if (texture == 0) return;
-    Use(texture, 0);
+    Use(texture, 0, ShrunkBelowHalf(command) ? mipmapSampler_ : plainSampler_);
     AddQuad(command.rect, {0.0f, 0.0f}, {1.0f, 1.0f}, Premultiplied(command.tint));
 }
 
@@ -142,16 +161,23 @@ void GuiPainter::DrawText(const DrawCommand& command) {
     if (command.text.empty()) return;
     const LaidOutText text = LayoutCommandText(fonts_, command);
     if (text.atlas == nullptr) return;
-    Use(text.atlas->texture(), text.atlas->side());
+    Use(text.atlas->texture(), text.atlas->side(), plainSampler_);
     const Vec4 color = Premultiplied(command.textColor * command.tint);
     for (const GlyphQuad& q : text.quads) AddQuad(q.rect, q.uv0, q.uv1, color);
 }
 
-void GuiPainter::Use(GLuint texture, int maskSide) {
-    if (texture == batchTexture_ && maskSide == batchMaskSide_) return;
+bool GuiPainter::ShrunkBelowHalf(const DrawCommand& command) const {
+    if (command.texture == nullptr) return false;
+    return 2.0f * command.rect.width * pixelsPerUnit_ < static_cast<float>(command.texture->width()) ||
+           2.0f * command.rect.height * pixelsPerUnit_ < static_cast<float>(command.texture->height());
+}
+
+void GuiPainter::Use(GLuint texture, int maskSide, GLuint sampler) {
+    if (texture == batchTexture_ && maskSide == batchMaskSide_ && sampler == batchSampler_) return;
     Flush();
     batchTexture_ = texture;
     batchMaskSide_ = maskSide;
+    batchSampler_ = sampler;
 }
 
 void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
@@ -165,6 +191,7 @@ void GuiPainter::AddQuad(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 color) {
 void GuiPainter::Flush() {
     if (batch_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindSampler(0, batchSampler_);
     GlProgram& program = batchMaskSide_ > 0 ? maskProgram_ : imageProgram_;
     if (&program != batchProgram_) {
         program.Use();

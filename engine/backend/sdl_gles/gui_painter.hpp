@@ -1,6 +1,9 @@
 #pragma once
 // The GUI part of a frame: the draw list's textures, solid rects and text, in list order, over
-// the scene. Quads are batched while they share a texture.
+// the scene. Quads are batched while they share a texture and its filter. A picture drawn at
+// half its size or more is filtered from its own pixels alone; only one drawn smaller reads its
+// mipmaps, whose blend of two levels a software renderer pays for on every pixel (about a tenth
+// of a 1280x720 match frame's CPU, for HUD art drawn near its own size).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -59,8 +62,10 @@ private:
     void EndPass();
     void DrawTexture(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
-    // `maskSide`: the side of the glyph atlas `texture` is, or 0 for a picture.
-    void Use(GLuint texture, int maskSide);
+    // `maskSide`: the side of the glyph atlas `texture` is, or 0 for a picture. `sampler`: one of
+    // the two below.
+    void Use(GLuint texture, int maskSide, GLuint sampler);
+    bool ShrunkBelowHalf(const DrawCommand& command) const;
     void AddQuad(const ScreenRect& rect, Vec2 uv0, Vec2 uv1, Vec4 color);
     void Flush();
 
@@ -71,9 +76,13 @@ private:
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     GLint uTexelToUv_ = -1;
+    GLuint plainSampler_ = 0;
+    GLuint mipmapSampler_ = 0;
+    float pixelsPerUnit_ = 1.0f;  // drawn pixels per unit of the list's screen
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
     int batchMaskSide_ = 0;
+    GLuint batchSampler_ = 0;
     GlProgram* batchProgram_ = nullptr;
     std::size_t preparedGeneration_ = 0;
 };
