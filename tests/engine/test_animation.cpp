@@ -36,6 +36,22 @@ std::shared_ptr<const AnimationClip> MakeClip(std::string name, float length, Wr
 // The angle in degrees between a rotation and a turn of `degrees` about +y.
 float OffYaw(const Quat& q, float degrees) { return Angle(q, AngleAxis(degrees, kUp)); }
 
+// A body with two bones, "hips" and "hips/spine", and an animation player with no clips.
+struct BodyWithTwoBones {
+    explicit BodyWithTwoBones(World& w)
+        : body(w.CreateObject("body")),
+          hips(w.CreateObject("hips").transform()),
+          spine(w.CreateObject("spine").transform()),
+          animation(body.AddComponent<Animation>()) {
+        hips.SetParent(&body.transform(), false);
+        spine.SetParent(&hips, false);
+    }
+    GameObject& body;
+    Transform& hips;
+    Transform& spine;
+    Animation& animation;
+};
+
 // A body with two bones, "hips" and "hips/spine", and a player holding "kick" (once, 1 s: the hips
 // turn 0 -> 90 degrees about y, the spine rises 0 -> 1 m) and "run" (loop, 0.5 s).
 class AnimationTest : public ::testing::Test {
@@ -264,12 +280,10 @@ TEST_F(AnimationTest, AWorldThatSkipsUnseenPosesPosesOnlyTheReadBonesAndThoseAbo
         NullRenderer renderer;
         w.SetSkipUnseenPoses(c.skip);
         if (c.drawn) w.SetRenderer(&renderer);
-        GameObject& b = w.CreateObject("body");
-        Transform& h = w.CreateObject("hips").transform();
-        h.SetParent(&b.transform(), false);
-        Transform& sp = w.CreateObject("spine").transform();
-        sp.SetParent(&h, false);
-        auto& a = b.AddComponent<Animation>();
+        const BodyWithTwoBones body(w);
+        Transform& h = body.hips;
+        Transform& sp = body.spine;
+        Animation& a = body.animation;
         a.AddClip(MakeClip(
             "kick", 1.0f, WrapMode::Once,
             {YawTrack("hips", {0.0f, 1.0f}, {0, 90}), YawTrack("hips/spine", {0.0f, 1.0f}, {0, 90})}));
@@ -314,12 +328,9 @@ TEST_F(AnimationTest, AReadBonePosedLateMatchesOnePosedEveryFrame) {
         for (int skip = 0; skip < 2; ++skip) {
             World w;
             w.SetSkipUnseenPoses(skip == 1);
-            GameObject& b = w.CreateObject("body");
-            Transform& h = w.CreateObject("hips").transform();
-            h.SetParent(&b.transform(), false);
-            Transform& sp = w.CreateObject("spine").transform();
-            sp.SetParent(&h, false);
-            auto& a = b.AddComponent<Animation>();
+            const BodyWithTwoBones body(w);
+            Transform& sp = body.spine;
+            Animation& a = body.animation;
             a.readBones = {&sp.gameObject()};
             BoneTrack rise{"hips/spine",
                            {0.0f, 0.4f, 1.0f},
