@@ -2,11 +2,16 @@
 // gets its headless parts back when the window closes.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio.hpp"
+#include "engine/backend/sdl_gles/heap_reuse.hpp"
 #include "engine/backend/sdl_gles/raster_threads.hpp"
 #include "engine/backend/sdl_gles/window_backend.hpp"
 #include "tests/backend/backend_fixture.hpp"
@@ -108,6 +113,30 @@ TEST(SoftwareRasterThreads, ACountTheUserSetWins) {
     } else {
         unsetenv("LP_NUM_THREADS");
     }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOUCHLINE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TOUCHLINE_ASAN 1
+#endif
+
+TEST(HeapReuse, ALargeBlockComesFromTheHeapNotAMappingOfItsOwn) {
+#if defined(TOUCHLINE_ASAN) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the sanitizer's allocator, or a C library other than glibc, keeps its own rules";
+#else
+    KeepLargeFreedMemoryForReuse();
+    const std::size_t mappedBefore = mallinfo2().hblks;
+    void* block = std::malloc(8 << 20);
+    ASSERT_NE(block, nullptr);
+    static_cast<volatile char*>(block)[0] = 1;
+    const std::size_t mappedWith = mallinfo2().hblks;
+    std::free(block);
+    EXPECT_EQ(mappedWith, mappedBefore);
+#endif
 }
 
 TEST(WindowSize, AShownWindowOpensInsideTheUsableArea) {

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/no_sound_notice.hpp"
 #include "engine/backend/sdl_gles/audio_device.hpp"
+#include "engine/backend/sdl_gles/heap_reuse.hpp"
 #include "engine/backend/sdl_gles/texture_cache.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
@@ -17,6 +18,7 @@
 namespace engine {
 
 WindowBackend::SdlLibrary::SdlLibrary() {
+    KeepLargeFreedMemoryForReuse();
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
 }
