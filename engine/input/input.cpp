@@ -91,6 +91,53 @@ void Input::ApplyKeyEvents() {
     keyEvents_ = std::move(later);
 }
 
+void Input::DeliverPointerEvents(double now) {
+    if (pointerEvents_.empty()) return;  // most frames: then nothing is allocated
+    std::set<int> changed;               // fingers that began or ended this frame
+    std::deque<PointerEvent> later;
+    while (!pointerEvents_.empty()) {
+        const PointerEvent e = pointerEvents_.front();
+        pointerEvents_.pop_front();
+        if (changed.count(e.fingerId) != 0) {
+            later.push_back(e);
+            continue;
+        }
+        auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                               [&](const Finger& f) { return f.id == e.fingerId; });
+        switch (e.kind) {
+            case PointerKind::Down: {
+                if (it != fingers_.end()) break;
+                int taps = 1;
+                if (lastTap_.time >= 0.0 && now - lastTap_.time <= kMultiTapSeconds &&
+                    glm::length(e.position - lastTap_.position) <= kMultiTapPixels) {
+                    taps = lastTap_.count + 1;
+                }
+                fingers_.push_back({e.fingerId, e.position, e.position, taps, TouchPhase::Began});
+                changed.insert(e.fingerId);
+                break;
+            }
+            case PointerKind::Move:
+                if (it == fingers_.end()) break;
+                it->position = e.position;
+                if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
+                break;
+            case PointerKind::Up:
+            case PointerKind::Cancel:
+                if (it == fingers_.end()) break;
+                if (e.kind == PointerKind::Up) {
+                    it->position = e.position;
+                    it->phase = TouchPhase::Ended;
+                    lastTap_ = {now, e.position, it->tapCount};
+                } else {
+                    it->phase = TouchPhase::Canceled;
+                }
+                changed.insert(e.fingerId);
+                break;
+        }
+    }
+    pointerEvents_ = std::move(later);
+}
+
 void Input::ApplyPointerEvents(double now) {
     // Fingers that ended last frame are gone; the rest start as stationary.
     std::erase_if(fingers_, [](const Finger& f) {
@@ -100,51 +147,7 @@ void Input::ApplyPointerEvents(double now) {
         f.phase = TouchPhase::Stationary;
         f.lastFramePosition = f.position;
     }
-    if (!pointerEvents_.empty()) {  // most frames have none: then nothing is allocated
-        std::set<int> changed;      // fingers that began or ended this frame
-        std::deque<PointerEvent> later;
-        while (!pointerEvents_.empty()) {
-            const PointerEvent e = pointerEvents_.front();
-            pointerEvents_.pop_front();
-            if (changed.count(e.fingerId) != 0) {
-                later.push_back(e);
-                continue;
-            }
-            auto it = std::find_if(fingers_.begin(), fingers_.end(),
-                                   [&](const Finger& f) { return f.id == e.fingerId; });
-            switch (e.kind) {
-                case PointerKind::Down: {
-                    if (it != fingers_.end()) break;
-                    int taps = 1;
-                    if (lastTap_.time >= 0.0 && now - lastTap_.time <= kMultiTapSeconds &&
-                        glm::length(e.position - lastTap_.position) <= kMultiTapPixels) {
-                        taps = lastTap_.count + 1;
-                    }
-                    fingers_.push_back({e.fingerId, e.position, e.position, taps, TouchPhase::Began});
-                    changed.insert(e.fingerId);
-                    break;
-                }
-                case PointerKind::Move:
-                    if (it == fingers_.end()) break;
-                    it->position = e.position;
-                    if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
-                    break;
-                case PointerKind::Up:
-                case PointerKind::Cancel:
-                    if (it == fingers_.end()) break;
-                    if (e.kind == PointerKind::Up) {
-                        it->position = e.position;
-                        it->phase = TouchPhase::Ended;
-                        lastTap_ = {now, e.position, it->tapCount};
-                    } else {
-                        it->phase = TouchPhase::Canceled;
-                    }
-                    changed.insert(e.fingerId);
-                    break;
-            }
-        }
-        pointerEvents_ = std::move(later);
-    }
+    DeliverPointerEvents(now);
     touches_.clear();
     for (const Finger& f : fingers_) {
         if (f.phase == TouchPhase::Moved && f.position == f.lastFramePosition) {

@@ -125,6 +125,7 @@ private:
     float KeyAxis(int axis) const;
     void ApplyKeyEvents();
     void ApplyPointerEvents(double now);
+    void DeliverPointerEvents(double now);  // the queued ones, onto the fingers
 
     std::deque<KeyEvent> keyEvents_;
     std::deque<PointerEvent> pointerEvents_;
