@@ -72,11 +72,10 @@ void PhysicsEvents::Collect(const btCollisionDispatcher& dispatcher) {
             continue;
         }
         if (a.config.trigger || (!a.dynamic() && !b.dynamic())) continue;
-        const float reach = kTouchDistance;
         std::vector<ContactPoint> points;
         for (int p = 0; p < m.getNumContacts(); ++p) {
             const btManifoldPoint& mp = m.getContactPoint(p);
-            if (mp.getDistance() > reach) continue;
+            if (mp.getDistance() > kTouchDistance) continue;
             const Vec3 mid = FromBt((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * btScalar(0.5));
             points.push_back({mid, FromBt(mp.m_normalWorldOnB), mp.getDistance()});
         }
