@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/trig.hpp"
-
 namespace engine {
 
 namespace {
@@ -151,24 +149,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJsonFile(const std::stri
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap, std::vector<BoneTrack> tracks)
     : name_(std::move(name)), length_(length), wrap_(wrap), tracks_(std::move(tracks)) {
-    spans_.resize(tracks_.size());
+    arcs_.resize(tracks_.size());
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         const std::vector<Quat>& keys = tracks_[i].rotations;
-        for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
-            Span span;
-            span.to = keys[k + 1];
-            float cosTheta = glm::dot(keys[k], keys[k + 1]);
-            if (cosTheta < 0.0f) {
-                span.to = -keys[k + 1];
-                cosTheta = -cosTheta;
-            }
-            span.linear = cosTheta > 1.0f - glm::epsilon<float>();
-            if (!span.linear) {
-                span.angle = Acos(cosTheta);
-                span.sinAngle = Sin(span.angle);
-            }
-            spans_[i].push_back(span);
-        }
+        for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+            arcs_[i].push_back(MakeSlerpArc(keys[k], keys[k + 1]));
     }
 }
 
@@ -207,14 +192,7 @@ BonePose AnimationClip::Between(std::size_t index, std::size_t next, float time)
     const std::size_t a = next - 1;
     const float f =
         Clamp01((time - t.times[a]) / (t.times[next] - t.times[a]));  // times[a] <= time < times[next]
-    const Quat& x = t.rotations[a];
-    const Span& span = spans_[index][a];
-    if (span.linear) {
-        pose.rotation = Quat(glm::mix(x.w, span.to.w, f), glm::mix(x.x, span.to.x, f),
-                             glm::mix(x.y, span.to.y, f), glm::mix(x.z, span.to.z, f));
-    } else {
-        pose.rotation = (Sin((1.0f - f) * span.angle) * x + Sin(f * span.angle) * span.to) / span.sinAngle;
-    }
+    pose.rotation = SlerpAlong(arcs_[index][a], f);
     if (!t.positions.empty()) {
         pose.position = Lerp(t.positions[a], t.positions[next], f);
         pose.hasPosition = true;

@@ -66,15 +66,6 @@ public:
     BonePose Sample(std::size_t index, float time, std::size_t& cursor) const;
 
 private:
-    // What a slerp between two neighbouring keys needs that depends on the keys alone, worked out
-    // once, with the very operations of Slerp, so that a sample is bit for bit the same.
-    struct Span {
-        Quat to;  // the later key, negated when that is the shorter way round
-        float angle = 0.0f;
-        float sinAngle = 0.0f;
-        bool linear = false;  // keys so close that Slerp mixes them instead
-    };
-
     AnimationClip(std::string name, float length, WrapMode wrap, std::vector<BoneTrack> tracks);
     BonePose Between(std::size_t index, std::size_t next, float time) const;
 
@@ -82,7 +73,7 @@ private:
     float length_;
     WrapMode wrap_;
     std::vector<BoneTrack> tracks_;
-    std::vector<std::vector<Span>> spans_;  // per track, one per pair of neighbouring keys
+    std::vector<std::vector<SlerpArc>> arcs_;  // per track, one per pair of neighbouring keys
 };
 
 }  // namespace engine

@@ -80,22 +80,34 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
     return Quat(s * 0.5f, axis.x * invs, axis.y * invs, axis.z * invs);
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) {
-    t = Clamp01(t);
-    Quat to = b;
+SlerpArc MakeSlerpArc(const Quat& a, const Quat& b) {
+    SlerpArc arc;
+    arc.from = a;
+    arc.to = b;
     float cosTheta = glm::dot(a, b);
     if (cosTheta < 0.0f) {  // the short way round
-        to = -b;
+        arc.to = -b;
         cosTheta = -cosTheta;
     }
-    if (cosTheta > 1.0f - glm::epsilon<float>()) {
-        // So close that sin(angle) nears zero: mix them instead.
+    arc.linear = cosTheta > 1.0f - glm::epsilon<float>();
+    if (!arc.linear) {
+        arc.angle = Acos(cosTheta);
+        arc.sinAngle = Sin(arc.angle);
+    }
+    return arc;
+}
+
+Quat SlerpAlong(const SlerpArc& arc, float t) {
+    const Quat& a = arc.from;
+    const Quat& to = arc.to;
+    if (arc.linear) {
         return Quat(glm::mix(a.w, to.w, t), glm::mix(a.x, to.x, t), glm::mix(a.y, to.y, t),
                     glm::mix(a.z, to.z, t));
     }
-    const float angle = Acos(cosTheta);
-    return (Sin((1.0f - t) * angle) * a + Sin(t * angle) * to) / Sin(angle);
+    return (Sin((1.0f - t) * arc.angle) * a + Sin(t * arc.angle) * to) / arc.sinAngle;
 }
+
+Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpAlong(MakeSlerpArc(a, b), Clamp01(t)); }
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);

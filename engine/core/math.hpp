@@ -33,6 +33,17 @@ Quat FromToRotation(const Vec3& from, const Vec3& to);
 
 // Spherical interpolation, t clamped to [0, 1].
 Quat Slerp(const Quat& a, const Quat& b, float t);
+// What a slerp from `a` to `b` needs that depends on the two alone, for many samples along one
+// arc; SlerpAlong(MakeSlerpArc(a, b), t) is Slerp(a, b, t) bit for bit, for t in [0, 1].
+struct SlerpArc {
+    Quat from;
+    Quat to;  // `b`, negated when that is the shorter way round
+    float angle = 0.0f;
+    float sinAngle = 0.0f;
+    bool linear = false;  // so close that sin(angle) nears zero: they are mixed instead
+};
+SlerpArc MakeSlerpArc(const Quat& a, const Quat& b);
+Quat SlerpAlong(const SlerpArc& arc, float t);
 
 // Turns `from` toward `to` by at most `maxDegrees`.
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
