@@ -64,9 +64,13 @@ void Joystick_Script::Awake() {
     LayOutRest();
 }
 
-void Joystick_Script::LayOutRest() {
+Joystick_Script::Rect Joystick_Script::RestRect() const {
     const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
-    defaultRect = {restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
+    return {restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
+}
+
+void Joystick_Script::LayOutRest() {
+    defaultRect = RestRect();
     gui->pixelInset = defaultRect;
     if (touchPad) {
         touchZone = defaultRect;
@@ -80,9 +84,7 @@ void Joystick_Script::LayOutRest() {
 
 void Joystick_Script::FollowScreen() {
     if (!gui || isFingerDown()) return;
-    const Vec2 origin = world().screen().SafeAnchor(anchor_.x, anchor_.y);
-    const Rect rest{restInset_.x + origin.x, restInset_.y + origin.y, restInset_.width, restInset_.height};
-    if (!(rest == defaultRect)) LayOutRest();
+    if (!(RestRect() == defaultRect)) LayOutRest();
 }
 
 void Joystick_Script::SetRestInset(const Rect& inset) {

@@ -100,6 +100,7 @@ private:
     void Follow(const engine::Touch& touch);
     void ApplyDeadZone();
     void SetAlpha(float alpha);
+    Rect RestRect() const;  // where the picture rests on the screen as it is now
     // The rest rect, and all that hangs on it, from the anchor and the rest inset.
     void LayOutRest();
     // Lays the rest out again when the screen's size or safe area moved it (a phone turned the
