@@ -244,16 +244,6 @@ MenuRects ComputeWithoutInsets(Screen m, const Art& art) {
     return r;
 }
 
-void Shift(ScreenRect& r, float dx, float dy) {
-    r.x += dx;
-    r.y += dy;
-}
-
-template <class Rects>
-void ShiftAll(Rects& rects, float dx, float dy) {
-    for (auto& r : rects) Shift(r, dx, dy);
-}
-
 }  // namespace
 
 MenuRects Compute(Screen m, const Art& art) {
@@ -261,21 +251,10 @@ MenuRects Compute(Screen m, const Art& art) {
     const engine::Screen full{m.W, m.H, m.inset};
     const float dx = full.safeLeft();
     const float dy = full.safeTop();
-    if (dx != 0.0f || dy != 0.0f) {
-        for (ScreenRect* one :
-             {&r.gold, &r.instructions, &r.instructionsClose, &r.info, &r.forward, &r.back, &r.optionsIcon,
-              &r.optionsButton, &r.formationPanel, &r.vs, &r.dialogPanel, &r.noGoldLine, &r.dialogPriceLine,
-              &r.dialogBack, &r.dialogGetGolds, &r.quitNotice}) {
-            Shift(*one, dx, dy);
-        }
-        ShiftAll(r.formations, dx, dy);
-        ShiftAll(r.rowPanels, dx, dy);
-        ShiftAll(r.leftArrows, dx, dy);
-        ShiftAll(r.rightArrows, dx, dy);
-        for (auto* grid : {&r.tiles, &r.names, &r.locks, &r.prices}) {
-            for (auto& row : *grid) ShiftAll(row, dx, dy);
-        }
-    }
+    r.ForEachPlaced([dx, dy](ScreenRect& one) {
+        one.x += dx;
+        one.y += dy;
+    });
     r.full = FullScreen(m);
     return r;
 }

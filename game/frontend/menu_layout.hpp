@@ -124,6 +124,25 @@ struct MenuRects {
     std::array<ScreenRect, 2> leftArrows, rightArrows;  // [row]
     ScreenRect dialogPanel, noGoldLine, dialogPriceLine, dialogBack, dialogGetGolds;
     ScreenRect quitNotice;
+
+    // Every rect but `full`, for what applies to them all alike.
+    template <class Fn>
+    void ForEachPlaced(Fn&& fn) {
+        for (ScreenRect* one : {&gold, &instructions, &instructionsClose, &info, &forward, &back,
+                                &optionsIcon, &optionsButton, &formationPanel, &vs, &dialogPanel, &noGoldLine,
+                                &dialogPriceLine, &dialogBack, &dialogGetGolds, &quitNotice}) {
+            fn(*one);
+        }
+        for (ScreenRect& one : formations) fn(one);
+        for (auto* pair : {&rowPanels, &leftArrows, &rightArrows}) {
+            for (ScreenRect& one : *pair) fn(one);
+        }
+        for (auto* grid : {&tiles, &names, &locks, &prices}) {
+            for (auto& row : *grid) {
+                for (ScreenRect& one : row) fn(one);
+            }
+        }
+    }
 };
 MenuRects Compute(Screen m, const Art& art);
 
